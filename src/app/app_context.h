@@ -28,9 +28,13 @@ struct AppContext {
 
   WindowHandle mainWindow = 0;
   // PATH directories, each ending in a backslash; built once at start-up.
-  std::vector<std::wstring> pathDirectories;
+  std::vector<std::wstring> pathDirectories{};
   // The list's sort state: column + 1, negative for descending.
   int sortKey = 1;
+  // Type-to-jump: the column it searches (0, 1, 2 or 4) and the characters typed since
+  // the prefix was last emptied.
+  int searchColumn = 0;
+  std::wstring typedPrefix{};
 };
 
 }  // namespace tavrel

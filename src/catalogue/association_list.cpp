@@ -40,4 +40,21 @@ void AssociationList::ClearSelection() {
   for (auto& r : rows_) r.selected = false;
 }
 
+void AssociationList::SortStable(const std::function<bool(const AssociationRow&, const AssociationRow&)>& less) {
+  std::vector<int> order(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return less(rows_[static_cast<std::size_t>(a)], rows_[static_cast<std::size_t>(b)]);
+  });
+  std::vector<AssociationRow> sorted;
+  sorted.reserve(rows_.size());
+  int newFocus = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == focus_) newFocus = static_cast<int>(i);
+    sorted.push_back(std::move(rows_[static_cast<std::size_t>(order[i])]));
+  }
+  rows_ = std::move(sorted);
+  focus_ = newFocus;
+}
+
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 // every operation changes the model and the view only redraws it.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ class AssociationList {
   // Index of the first selected row at or after start, or -1.
   int NextSelected(int start) const;
   void ClearSelection();
+
+  // Sorts the rows so that less(a, b) holds for no later row a before an earlier b. Rows
+  // that compare equal keep their order, so a sort gives the same list every time. The
+  // focus moves with its row.
+  void SortStable(const std::function<bool(const AssociationRow&, const AssociationRow&)>& less);
 
  private:
   std::vector<AssociationRow> rows_;
