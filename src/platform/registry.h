@@ -37,6 +37,7 @@ struct [[nodiscard]] RegStatus {
   static constexpr long kNotFound = 2;        // ERROR_FILE_NOT_FOUND
   static constexpr long kAccessDenied = 5;    // ERROR_ACCESS_DENIED
   static constexpr long kInvalidData = 13;    // ERROR_INVALID_DATA: a value of the wrong type
+  static constexpr long kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
   static constexpr long kCannotOpen = 1011;   // ERROR_CANTOPEN
   static constexpr long kCannotWrite = 1013;  // ERROR_CANTWRITE
   static constexpr long kKeyDeleted = 1018;   // ERROR_KEY_DELETED
