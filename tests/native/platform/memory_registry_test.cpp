@@ -29,6 +29,27 @@ std::string ToUtf8Names(const std::vector<std::wstring>& names) {
   return out;
 }
 
+// --- Orders that Windows keeps and Wine does not --------------------------------------------
+
+TEST_F(MemoryRegistryTest, SubkeysSortByUpperCasedNameSoPunctuationFollowsLetters) {
+  Load(L"[HKCU\\K\\_x]\n[HKCU\\K\\b]\n[HKCU\\K\\[q]\n[HKCU\\K\\A]\n[HKCU\\K\\~t]\n[HKCU\\K\\Zz]\n");
+  EXPECT_EQ(ToUtf8Names(registry.OpenRead(Hive::CurrentUser, L"K").SubkeyNames()), "A,b,Zz,[q,_x,~t");
+}
+
+TEST_F(MemoryRegistryTest, ValuesKeepCreationOrderAndTheirPlaceWhenRewritten) {
+  RegKey key;
+  ASSERT_TRUE(registry.Create(Hive::CurrentUser, L"K", kKeyAllAccess, key).ok());
+  for (const wchar_t* name : {L"zeta", L"alpha", L"", L"Mid"}) ASSERT_TRUE(key.SetText(name, L"1").ok());
+  ASSERT_TRUE(key.SetText(L"ALPHA", L"2").ok());
+  ASSERT_TRUE(key.DeleteValue(L"zeta").ok());
+  ASSERT_TRUE(key.SetText(L"Zeta", L"3").ok());
+  std::vector<std::wstring> names;
+  for (const auto& [name, value] : key.Values()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"alpha", L"", L"Mid", L"Zeta"}));
+  EXPECT_EQ(key.TextOrEmpty(L"alpha"), L"2");
+  EXPECT_EQ(key.TextOrEmpty(L"mid"), L"1");
+}
+
 // --- The merged view of HKEY_CLASSES_ROOT -------------------------------------------------
 
 constexpr std::wstring_view kBothSides = LR"(
