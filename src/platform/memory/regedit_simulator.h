@@ -22,8 +22,8 @@ RegeditCommandLine ParseRegeditParameters(std::wstring_view parameters);
 // What regedit did with one file.
 struct RegeditImport {
   std::wstring file;
-  bool applied = false;
-  std::wstring error;  // why not, with the line number for a bad script
+  bool applied = false;  // every block carried out without error
+  std::wstring error;    // the parse error (with its line) or the first failed block
 };
 
 // Parses the .reg file's bytes and applies them to the registry.
