@@ -2,17 +2,15 @@
 
 #include <cassert>
 
-#include "base/text.h"
+#include "platform/regfile/reg_file.h"
 
 namespace tavrel {
 namespace {
 
 // Line openers of the forms the program writes.
-constexpr std::wstring_view kRegFileHeader = L"Windows Registry Editor Version 5.00";
 constexpr std::wstring_view kRegMachineClassesOpen = L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
 constexpr std::wstring_view kRegMachineClassesDelete = L"[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
 constexpr std::wstring_view kRegClassesRootDelete = L"[-HKEY_CLASSES_ROOT\\";
-constexpr std::wstring_view kLineBreak = L"\r\n";
 
 bool BreaksLine(wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\0'; }
 
@@ -105,12 +103,7 @@ std::vector<std::wstring> RegScript::Lines() const {
 
 std::optional<std::vector<std::uint8_t>> RegScript::FileBytes() const {
   if (unsafe_) return std::nullopt;
-  std::wstring text;
-  for (const auto& line : Lines()) text.append(line).append(kLineBreak);
-  std::vector<std::uint8_t> bytes{0xFF, 0xFE};
-  const auto body = ToUtf16Le(text);
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  return bytes;
+  return EncodeRegLines(Lines());
 }
 
 }  // namespace tavrel
