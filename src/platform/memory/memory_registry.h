@@ -61,7 +61,7 @@ class MemoryRegistry final : public Registry {
   std::size_t OpenHandleCount() const;
   void ResetCounters();
 
-  // Hives deeper than this many keys are refused with kInvalidParameter, as Windows does.
+  // Paths more than this many keys deep are refused with kInvalidParameter (the Windows limit).
   static constexpr std::size_t kMaxDepth = 512;
 
   struct State;  // shared with the open keys, which may outlive a call
