@@ -1,17 +1,19 @@
 #pragma once
-// A portable stand-in for the locale comparisons of lstrcmpW and lstrcmpiW.
-//
-// It approximates the Windows word sort closely enough for ordering tests:
-//  1. Hyphens and apostrophes are set aside; the rest is compared ignoring case, with
-//     blanks and ASCII punctuation before digits, digits before letters, letters by their
-//     upper-case form (base/text.h) and every other character after the ASCII letters in
-//     code-point order of its upper-case form.
-//  2. Equal so far: at the first character that differs only in case, lower case first.
-//  3. Equal so far: the text with fewer hyphens and apostrophes first, then code-point
-//     order of the whole texts.
-// CompareIgnoreCase uses step 1, then step 3 on the upper-cased texts, so it finds two
-// texts equal exactly when their upper-case forms are equal, and FoldCase is UpperCase.
-// Not modelled: the real tables for non-ASCII symbols, kana and width, and digraphs.
+// A portable stand-in for the locale comparisons of lstrcmpW and lstrcmpiW, close to the
+// Windows word sort for the texts a file-association list holds. Texts are compared level
+// by level, each level over the whole text before the next:
+//  1. letters and signs, ignoring case, accents and width, with hyphens and apostrophes
+//     set aside: blanks and punctuation first (in the system's order, ending + < = >),
+//     then digits, then Latin letters (an accented Latin-1 letter as its base letter),
+//     then every other character by its upper-case code point; a shorter text first;
+//  2. accents: the unaccented letter first;
+//  3. case and width: lower case before upper case, half width before full width;
+//  4. the text with fewer hyphens and apostrophes first;
+//  5. code-point order.
+// CompareIgnoreCase skips case in step 3 and compares the upper-cased texts in step 5, so
+// it finds two texts equal exactly when their upper-case forms (base/text.h) are equal,
+// and FoldCase is that upper-casing. Not modelled: kana order, ligatures and expansions
+// (æ, ß), accents outside Latin-1, and the real tables for non-Latin scripts.
 #include "platform/text_compare.h"
 
 namespace tavrel {

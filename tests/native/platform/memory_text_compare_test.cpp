@@ -10,12 +10,15 @@ namespace {
 
 int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
+// The agreement with the system's own comparison is checked under Wine
+// (tests/win/text_compare_agreement_test.cpp); this pins the order natively.
 TEST(MemoryTextCompare, SortsLikeTheWordSort) {
   const MemoryTextCompare text;
   // Each text sorts before the next.
   const std::vector<std::wstring> ordered = {
-      L"",  L" x",   L"_a",    L"1",   L"9",   L"a",       L"A",   L"ab", L"aB", L"Ab",
-      L"b", L"coop", L"co-op", L"txt", L"TXT", L"txtfile", L"zip", L"é",  L"あ",
+      L"",     L" x",  L"_a",    L"+",   L"1",   L"１",      L"9",   L"a",   L"ａ", L"A",
+      L"ab",   L"aB",  L"Ab",    L"b",   L"coop", L"co-op", L"e",   L"E",   L"é",  L"É",
+      L"txt",  L"TXT", L"txtfile", L"zip", L"あ",
   };
   for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
     EXPECT_LT(text.Compare(ordered[i], ordered[i + 1]), 0) << i;
