@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "platform/regfile/reg_file.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system.h"
 #include "win/support/win_scratch.h"
@@ -14,13 +15,6 @@ constexpr std::uint32_t kImportMask = 0x4540;
 constexpr std::uint32_t kLongWait = 60000;
 
 std::vector<std::uint8_t> Ascii(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::vector<std::uint8_t> Utf16WithBom(std::wstring_view text) {
-  std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
-  const auto body = ToUtf16Le(text);
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  return bytes;
-}
 
 class Win32ProcessTest : public ::testing::Test {
  protected:
@@ -80,20 +74,22 @@ TEST_F(Win32ProcessTest, ShellExecuteOfAMissingFileFails) {
   EXPECT_FALSE(result.process);
 }
 
-// The all-users write path: a UTF-16 registry script imported by the real regedit.exe,
+// The all-users write path: a UTF-16 registry script from the .reg writer, imported by the real regedit.exe,
 // started elevated, waited for, and read back.
 TEST_F(Win32ProcessTest, RegeditImportsAScriptStartedWithRunas) {
   test::ScratchKey user(registry, Hive::CurrentUser, L"Software\\TavrelTest");
   test::ScratchKey machine(registry, Hive::LocalMachine, L"Software\\TavrelTest");
   ASSERT_FALSE(user.path().empty());
   ASSERT_FALSE(machine.path().empty());
-  const std::wstring script = L"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\" + user.path() +
-                              L"\\.tvx]\r\n@=\"tvxfile\"\r\n\r\n[HKEY_LOCAL_MACHINE\\" + machine.path() +
-                              L"\\tvxfile\\shell\\open\\command]\r\n@=\"\\\"C:\\\\Program Files\\\\ツール.exe\\\" \\\"%1\\\"\"\r\n"
-                              L"\"Count\"=dword:0000002a\r\n\r\n";
+  const std::wstring program = L"\"C:\\Program Files\\ツール\\app.exe\" \"%1\"";
+  RegFile script;
+  script.AddKey(Hive::CurrentUser, user / L".tvx").Set(L"", RegValue::String(L"tvxfile"));
+  script.AddKey(Hive::LocalMachine, machine / L"tvxfile\\shell\\open\\command")
+      .Set(L"", RegValue::String(program))
+      .Set(L"Count", RegValue::Dword(42));
   const std::wstring file = folder / L"tmp dir\\tmp.reg";
   ASSERT_TRUE(system.CreateDirectories(folder / L"tmp dir"));
-  ASSERT_TRUE(system.WriteFile(file, Utf16WithBom(script)));
+  ASSERT_TRUE(system.WriteFile(file, WriteRegFile(script)));
 
   ShellExecuteRequest request;
   request.mask = kImportMask;
@@ -108,7 +104,7 @@ TEST_F(Win32ProcessTest, RegeditImportsAScriptStartedWithRunas) {
 
   EXPECT_EQ(registry.OpenRead(Hive::CurrentUser, user / L".tvx").DefaultText(), L"tvxfile");
   const RegKey command = registry.OpenRead(Hive::LocalMachine, machine / L"tvxfile\\shell\\open\\command");
-  EXPECT_EQ(command.DefaultText(), L"\"C:\\Program Files\\ツール.exe\" \"%1\"");
+  EXPECT_EQ(command.DefaultText(), program);
   EXPECT_EQ(command.GetValue(L"Count"), RegValue::Dword(42));
 }
 
