@@ -150,3 +150,44 @@ TEST_F(Win32SystemTest, FileDescriptionOfAVersionResource) {
 
 }  // namespace
 }  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+int gDelivered = 0;
+
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_APP) ++gDelivered;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(Win32SystemMessages, PendingMessagesRunAndAQuitRequestIsKept) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = CountingProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TavrelMessageTest";
+  ASSERT_NE(RegisterClassW(&windowClass), 0);
+  const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+
+  Win32System system;
+  gDelivered = 0;
+  PostMessageW(window, WM_APP, 0, 0);
+  PostMessageW(window, WM_APP, 0, 0);
+  system.ProcessMessages();
+  EXPECT_EQ(gDelivered, 2);
+
+  // The wait loops call ProcessMessages; a request to end the program must survive them.
+  PostQuitMessage(3);
+  system.ProcessMessages();
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+
+  DestroyWindow(window);
+  UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -25,6 +25,10 @@ HKEY RootKey(Hive hive) {
 
 RegStatus Status(LSTATUS code) { return {static_cast<long>(code)}; }
 
+// Enumeration retries a name or value that outgrew its buffer; a key changed this often
+// while it is read gives up on that entry rather than spin.
+constexpr DWORD kMaxRetries = 8;
+
 class Win32RegKeyHandle final : public RegKeyHandle {
  public:
   explicit Win32RegKeyHandle(UniqueHKey key) : key_(std::move(key)) {}
@@ -52,11 +56,16 @@ class Win32RegKeyHandle final : public RegKeyHandle {
     std::vector<std::wstring> names;
     const RegKeyInfo info = Info();
     std::wstring buffer(static_cast<std::size_t>(info.maxSubkeyLength) + 1, L'\0');
-    for (DWORD index = 0;;) {
+    for (DWORD index = 0, retries = 0;;) {
       DWORD length = static_cast<DWORD>(buffer.size());
       const LSTATUS rc = RegEnumKeyExW(key_.get(), index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
-      if (rc == ERROR_MORE_DATA) {  // a longer name was added since the size query
+      if (rc == ERROR_MORE_DATA && ++retries < kMaxRetries) {  // a longer name was added since the size query
         buffer.resize(buffer.size() * 2);
+        continue;
+      }
+      retries = 0;
+      if (rc == ERROR_MORE_DATA) {
+        ++index;
         continue;
       }
       if (rc != ERROR_SUCCESS) break;  // ERROR_NO_MORE_ITEMS, or the key went away
@@ -71,15 +80,20 @@ class Win32RegKeyHandle final : public RegKeyHandle {
     const RegKeyInfo info = Info();
     std::wstring name(static_cast<std::size_t>(info.maxValueNameLength) + 1, L'\0');
     std::vector<std::uint8_t> data(info.maxValueDataBytes);
-    for (DWORD index = 0;;) {
+    for (DWORD index = 0, retries = 0;;) {
       DWORD nameLength = static_cast<DWORD>(name.size());
       DWORD dataSize = static_cast<DWORD>(data.size());
       DWORD type = 0;
       const LSTATUS rc = RegEnumValueW(key_.get(), index, name.data(), &nameLength, nullptr, &type,
                                        data.empty() ? nullptr : data.data(), &dataSize);
-      if (rc == ERROR_MORE_DATA) {  // the value grew since the size query
+      if (rc == ERROR_MORE_DATA && ++retries < kMaxRetries) {  // the value grew since the size query
         name.resize(name.size() * 2);
         data.resize(std::max<std::size_t>(data.size() * 2, dataSize));
+        continue;
+      }
+      retries = 0;
+      if (rc == ERROR_MORE_DATA) {  // still growing: leave this one out rather than loop on it
+        ++index;
         continue;
       }
       if (rc != ERROR_SUCCESS) break;
