@@ -57,4 +57,17 @@ void AssociationList::SortStable(const std::function<bool(const AssociationRow&,
   focus_ = newFocus;
 }
 
+int InsertRow(AssociationList& rows, int index, int image, RowTexts texts) {
+  AssociationRow row;
+  row.extension = std::move(texts.extension);
+  row.sub[kFileType] = std::move(texts.fileType);
+  row.sub[kDescription] = std::move(texts.description);
+  row.sub[kAction] = std::move(texts.action);
+  row.sub[kProgram] = std::move(texts.program);
+  row.sub[kIcon] = std::move(texts.icon);
+  row.sub[kUser] = std::move(texts.user);
+  row.image = image;
+  return rows.Insert(index, std::move(row));
+}
+
 }  // namespace tavrel

@@ -35,6 +35,17 @@ struct AssociationRow {
   const std::wstring& User() const { return sub[kUser]; }
 };
 
+// The seven texts of a row, named, in column order.
+struct RowTexts {
+  std::wstring extension;
+  std::wstring fileType;
+  std::wstring description;
+  std::wstring action;
+  std::wstring program;
+  std::wstring icon;
+  std::wstring user;
+};
+
 class AssociationList {
  public:
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -67,5 +78,10 @@ class AssociationList {
   std::vector<AssociationRow> rows_;
   int focus_ = -1;
 };
+
+// Inserts a row with these texts and image index at index (a negative index appends) and
+// returns the new row's index. The row is unmarked and unselected. Nothing is redrawn:
+// outside a bulk update the caller tells the view (MainView::RowsChanged).
+int InsertRow(AssociationList& rows, int index, int image, RowTexts texts);
 
 }  // namespace tavrel
