@@ -31,7 +31,7 @@ inline constexpr std::wstring_view kApplicationsKey = L"Applications";
 inline constexpr std::wstring_view kOpenCommandPath = L"shell\\open\\command";
 inline constexpr std::wstring_view kMuiCacheSubKey = L"Local Settings\\Software\\Microsoft\\Windows\\Shell\\MuiCache";
 
-inline constexpr std::wstring_view kRegFileHeader = L"Windows Registry Editor Version 5.00";
+// The first line of a registry script is kRegFileHeader of platform/regfile/reg_file.h.
 inline constexpr std::wstring_view kRegMachineClassesOpen = L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
 inline constexpr std::wstring_view kRegMachineClassesDelete = L"[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
 inline constexpr std::wstring_view kRegClassesRootDelete = L"[-HKEY_CLASSES_ROOT\\";
