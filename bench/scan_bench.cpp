@@ -1,0 +1,153 @@
+// The registry scan against a bare walk that opens and reads the same keys once, on a
+// registry shaped like a well-used Windows 11 machine.
+#include <benchmark/benchmark.h>
+
+#include <set>
+
+#include "app/app_context.h"
+#include "catalogue/definitions.h"
+#include "catalogue/reload.h"
+#include "platform/memory/memory_icon_list.h"
+#include "platform/memory/memory_registry.h"
+#include "platform/memory/memory_system.h"
+#include "platform/memory/memory_text_compare.h"
+#include "registry_generator.h"
+
+namespace tavrel::bench {
+namespace {
+
+class NullView final : public MainView {
+ public:
+  void ShowStatus(std::wstring_view) override {}
+  void SetBusyCursor(bool) override {}
+  void SetListVisible(bool) override {}
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void FocusList() override {}
+  void RowsChanged() override {}
+  void RowChanged(int) override {}
+  void EnsureVisible(int) override {}
+  void SetIconWidth(int) override {}
+};
+
+class NullPrompter final : public Prompter {
+ public:
+  BoxResult Show(const MessageBoxSpec&) override { return BoxResult::None; }
+  std::optional<std::wstring> BrowseForFolder(const FolderBrowseSpec&) override { return std::nullopt; }
+  std::optional<std::wstring> OpenFile(const OpenFileSpec&) override { return std::nullopt; }
+};
+
+struct Machine {
+  Machine() {
+    generated = GenerateRegistry(RegistryShape{});
+    if (!ApplyRegFile(generated.file, registry).ok()) std::abort();
+    for (const auto& [file, index] : generated.icons) system.AddIcon(file, index);
+    for (const auto& file : generated.plainFiles) system.AddFile(file);
+  }
+  GeneratedRegistry generated;
+  MemoryRegistry registry;
+  MemorySystem system;
+  MemoryTextCompare text;
+};
+
+Machine& SharedMachine() {
+  static Machine machine;
+  return machine;
+}
+
+// Every key the scan reads, opened and read once, straight from its hive.
+std::size_t BareWalk(Registry& registry) {
+  std::size_t reads = 0;
+  auto readType = [&](Hive hive, const std::wstring& path) {
+    RegKey type = registry.OpenRead(hive, path);
+    if (!type) return;
+    reads += type.DefaultText().size() + type.TextOrEmpty(kFriendlyTypeNameValueName).size();
+    std::wstring verb;
+    {
+      RegKey shell = registry.OpenRead(hive, path + L"\\shell");
+      if (!shell) return;
+      verb = shell.DefaultText();
+      const auto names = shell.SubkeyNames();
+      if (verb.empty() && !names.empty()) verb = names.front();
+    }
+    if (!verb.empty()) {
+      RegKey command = registry.OpenRead(hive, path + L"\\shell\\" + verb + L"\\command");
+      reads += command.DefaultText().size();
+    }
+    RegKey icon = registry.OpenRead(hive, path + L"\\DefaultIcon");
+    reads += icon.DefaultText().size();
+  };
+
+  std::vector<std::wstring> choices;
+  {
+    RegKey fileExts = registry.OpenRead(Hive::CurrentUser, kFileExtsKey);
+    choices = fileExts.SubkeyNames();
+  }
+  for (const auto& name : choices) {
+    RegKey choice = registry.OpenRead(Hive::CurrentUser, std::wstring(kFileExtsPrefix) + name + L"\\UserChoice");
+    reads += choice.TextOrEmpty(kProgIdValueName).size();
+  }
+  for (Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) {
+    std::vector<std::wstring> names;
+    {
+      RegKey classes = registry.OpenRead(hive, kClassesKey);
+      names = classes.SubkeyNames();
+    }
+    for (const auto& name : names) readType(hive, std::wstring(kClassesPrefix) + name);
+  }
+  return reads;
+}
+
+void BM_BareWalk(benchmark::State& state) {
+  Machine& m = SharedMachine();
+  for (auto _ : state) benchmark::DoNotOptimize(BareWalk(m.registry));
+  m.registry.ResetCounters();
+  BareWalk(m.registry);
+  state.counters["key_opens"] = static_cast<double>(m.registry.OpenCount());
+}
+
+void RunScan(benchmark::State& state, bool icons) {
+  Machine& m = SharedMachine();
+  NullView view;
+  NullPrompter prompter;
+  MemoryIconList iconList;
+  AssociationList rows;
+  Settings settings;
+  settings.showIcons = icons;
+  settings.readScope = 2;
+  AppContext ctx{m.registry, m.system, prompter, m.text, view, iconList, rows, settings};
+  ctx.pathDirectories = {L"C:\\Windows\\system32\\", L"C:\\Windows\\"};
+  std::size_t extractsBefore = m.system.ExtractCalls().size();
+  int existsBefore = m.system.FileExistsCalls();
+  std::int64_t scans = 0;
+  for (auto _ : state) {
+    RefillList(ctx);
+    ++scans;
+  }
+  std::set<std::pair<std::wstring, int>> distinct;
+  for (auto it = m.system.ExtractCalls().begin() + static_cast<std::ptrdiff_t>(extractsBefore); it != m.system.ExtractCalls().end(); ++it) {
+    distinct.insert({it->file, it->index});
+  }
+  m.registry.ResetCounters();
+  RefillList(ctx);
+  state.counters["rows"] = rows.Count();
+  state.counters["key_opens"] = static_cast<double>(m.registry.OpenCount());
+  state.counters["images"] = iconList.Count();
+  state.counters["extracts_per_scan"] =
+      static_cast<double>(m.system.ExtractCalls().size() - extractsBefore) / static_cast<double>(scans + 1);
+  state.counters["distinct_extracted"] = static_cast<double>(distinct.size());
+  state.counters["exists_per_scan"] =
+      static_cast<double>(m.system.FileExistsCalls() - existsBefore) / static_cast<double>(scans + 1);
+}
+
+void BM_ScanIconsOff(benchmark::State& state) { RunScan(state, false); }
+void BM_ScanIconsOn(benchmark::State& state) { RunScan(state, true); }
+
+BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanIconsOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanIconsOn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrel::bench
+
+BENCHMARK_MAIN();
