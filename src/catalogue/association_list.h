@@ -37,13 +37,13 @@ struct AssociationRow {
 
 // The seven texts of a row, named, in column order.
 struct RowTexts {
-  std::wstring extension;
-  std::wstring fileType;
-  std::wstring description;
-  std::wstring action;
-  std::wstring program;
-  std::wstring icon;
-  std::wstring user;
+  std::wstring extension{};
+  std::wstring fileType{};
+  std::wstring description{};
+  std::wstring action{};
+  std::wstring program{};
+  std::wstring icon{};
+  std::wstring user{};
 };
 
 class AssociationList {
