@@ -1,20 +1,14 @@
 #pragma once
-// A main window's context over the memory platform, with the registry given as .reg text.
+// The memory platform for the catalogue tests, with the registry given as .reg text and
+// the rows read back as their column texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/app_context.h"
 #include "base/text.h"
-#include "platform/memory/memory_icon_list.h"
-#include "platform/memory/memory_registry.h"
-#include "platform/memory/memory_system.h"
-#include "platform/memory/memory_text_compare.h"
-#include "platform/regfile/reg_file.h"
-#include "support/recording_main_view.h"
-#include "support/scripted_prompter.h"
+#include "support/test_platform.h"
 
 namespace tavrel {
 
@@ -22,10 +16,7 @@ class CatalogueTest : public ::testing::Test {
  protected:
   CatalogueTest() { ctx.pathDirectories = {L"C:\\Windows\\system32\\", L"C:\\Windows\\"}; }
 
-  void LoadReg(std::wstring_view text) {
-    const RegFileStatus status = LoadRegText(registry, text);
-    ASSERT_TRUE(status.ok()) << "line " << status.line << ": " << ToUtf8(status.reason);
-  }
+  void LoadReg(std::wstring_view text) { t.LoadReg(text); }
 
   // The rows as their seven column texts, in list order.
   std::vector<std::vector<std::wstring>> Columns() const {
@@ -46,15 +37,16 @@ class CatalogueTest : public ::testing::Test {
     return nullptr;
   }
 
-  MemoryRegistry registry;
-  MemorySystem system;
-  MemoryTextCompare text;
-  ScriptedPrompter prompter;
-  RecordingMainView view;
-  MemoryIconList icons;
-  AssociationList rows;
-  Settings settings;
-  AppContext ctx{registry, system, prompter, text, view, icons, rows, settings};
+  TestPlatform t;
+  MemoryRegistry& registry = t.registry;
+  MemorySystem& system = t.system;
+  MemoryTextCompare& text = t.text;
+  ScriptedPrompter& prompter = t.prompter;
+  RecordingMainView& view = t.view;
+  MemoryIconList& icons = t.icons;
+  AssociationList& rows = t.rows;
+  Settings& settings = t.settings;
+  AppContext& ctx = t.ctx;
 };
 
 }  // namespace tavrel
