@@ -23,15 +23,20 @@ std::string ReadAll(const std::string& path) {
   return buffer.str();
 }
 
+// ctest runs tests in parallel processes: every file name carries the test's name.
+std::string Scratch(const std::string& name) {
+  return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
+
 std::string WriteFixture(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = Scratch(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
 
 RunResult Tavrelc(const std::string& args) {
-  const std::string out = testing::TempDir() + "tavrelc.out";
-  const std::string err = testing::TempDir() + "tavrelc.err";
+  const std::string out = Scratch("tavrelc.out");
+  const std::string err = Scratch("tavrelc.err");
   const std::string command = std::string(TAVREL_BINARY_DIR) + "/tavrelc " + args + " >" + out + " 2>" + err;
   RunResult run;
   const int raw = std::system(command.c_str());
