@@ -2,15 +2,11 @@
 
 #include <cassert>
 
+#include "catalogue/definitions.h"
 #include "platform/regfile/reg_file.h"
 
 namespace tavrel {
 namespace {
-
-// Line openers of the forms the program writes.
-constexpr std::wstring_view kRegMachineClassesOpen = L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
-constexpr std::wstring_view kRegMachineClassesDelete = L"[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\";
-constexpr std::wstring_view kRegClassesRootDelete = L"[-HKEY_CLASSES_ROOT\\";
 
 bool BreaksLine(wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\0'; }
 
