@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Helpers shared by scripts/test, scripts/run and scripts/screenshot. Sourced, never run.
 #
 # Everything these scripts create lives under build/ of the checkout: the CMake build trees,
@@ -39,7 +40,7 @@ ensure_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  heading "Installing missing Debian packages: ${missing[*]}"
+  heading "Missing Debian packages: ${missing[*]}"
   local sudo=()
   if [[ $(id -u) -ne 0 ]]; then
     if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then

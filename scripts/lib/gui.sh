@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Starting tavrel.exe under Wine and taking screenshots; shared by scripts/run and
 # scripts/screenshot. Sourced after common.sh.
 
@@ -9,7 +10,7 @@ _tavrel_pid=""
 
 build_tavrel() {
   heading "Building tavrel.exe (win64 preset, -j$TAVREL_JOBS)"
-  cd "$TAVREL_ROOT"
+  cd "$TAVREL_ROOT" || die "no folder $TAVREL_ROOT"
   cmake --preset win64 >/dev/null || cmake --preset win64 || die "configuring the win64 preset failed"
   cmake --build --preset win64 --target tavrel -j "$TAVREL_JOBS" || die "building tavrel.exe failed"
   [[ -f "$TAVREL_EXE" ]] || die "$TAVREL_EXE was not built"
