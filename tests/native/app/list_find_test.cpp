@@ -45,7 +45,7 @@ TEST_F(ListFindTest, MatchesInEveryColumnAndReportsTheWholeCell) {
   for (const Case& c : cases) {
     rows.ClearSelection();
     EXPECT_EQ(Find(c.typed), c.row) << ToUtf8(c.typed);
-    EXPECT_EQ(LastStatus(), c.status) << ToUtf8(c.typed);
+    EXPECT_EQ(view.Status(), c.status) << ToUtf8(c.typed);
     EXPECT_THAT(Selected(), ElementsAre(c.row)) << ToUtf8(c.typed);
   }
 }
@@ -60,14 +60,14 @@ TEST_F(ListFindTest, FirstMatchingCellOfARowFromTheLeft) {
 
 TEST_F(ListFindTest, FullWidthLettersAreNotFolded) {
   EXPECT_EQ(Find(L"ｔｘｔ"), -1);
-  EXPECT_EQ(LastStatus(), L"見つかりません．");
+  EXPECT_EQ(view.Status(), L"見つかりません．");
 }
 
 TEST_F(ListFindTest, RepeatedSearchesStepDownThenStartAgainAtTheTop) {
   EXPECT_EQ(Find(L"open"), 0);
   EXPECT_EQ(Find(L"open"), 1);
   EXPECT_EQ(Find(L"open"), -1);  // no wrap past the last row
-  EXPECT_EQ(LastStatus(), L"見つかりません．");
+  EXPECT_EQ(view.Status(), L"見つかりません．");
   EXPECT_THAT(Selected(), IsEmpty());
   EXPECT_EQ(Find(L"open"), 0);
 }
@@ -77,18 +77,18 @@ TEST_F(ListFindTest, StartsAfterTheFirstSelectedRowAndClearsTheOthers) {
   EXPECT_EQ(Find(L"e"), 1);
   EXPECT_THAT(Selected(), ElementsAre(1));
   EXPECT_EQ(rows.Focus(), 1);
-  EXPECT_THAT(view.ensuredVisible, ElementsAre(1));
+  EXPECT_THAT(view.EnsureVisibleCalls(), ElementsAre(1));
 }
 
 TEST_F(ListFindTest, EmptyNeedleAndEmptyListFindNothing) {
   Select({1});
   EXPECT_EQ(Find(L""), -1);
-  EXPECT_EQ(LastStatus(), L"見つかりません．");
+  EXPECT_EQ(view.Status(), L"見つかりません．");
   EXPECT_THAT(Selected(), IsEmpty());
 
   rows.Clear();
   EXPECT_EQ(Find(L"txt"), -1);
-  EXPECT_EQ(LastStatus(), L"見つかりません．");
+  EXPECT_EQ(view.Status(), L"見つかりません．");
 }
 
 }  // namespace

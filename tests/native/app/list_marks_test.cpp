@@ -29,26 +29,26 @@ TEST_F(ListMarksTest, TogglesEverySelectedRow) {
 
   ToggleMarks(ctx);
   EXPECT_THAT(Marked(), ElementsAre(0, 1, 3));
-  EXPECT_EQ(LastStatus(), L"2行のマークをオン、1行のマークをオフにしました．");
+  EXPECT_EQ(view.Status(), L"2行のマークをオン、1行のマークをオフにしました．");
   EXPECT_THAT(Selected(), ElementsAre(0, 1, 2));
-  EXPECT_THAT(view.changedRows, ElementsAre(0, 1, 2));
+  EXPECT_THAT(view.RowChangedCalls(), ElementsAre(0, 1, 2));
 
   rows.ClearSelection();
   Select({0, 3});
   ToggleMarks(ctx);
   EXPECT_THAT(Marked(), ElementsAre(1));
-  EXPECT_EQ(LastStatus(), L"2行のマークをオフにしました．");
+  EXPECT_EQ(view.Status(), L"2行のマークをオフにしました．");
 }
 
 TEST_F(ListMarksTest, WithoutSelectionAsksForOne) {
   rows.Row(1).marked = true;
   ToggleMarks(ctx);
-  EXPECT_THAT(view.statuses, ElementsAre(L"マークする行を選択してください．"));
+  EXPECT_THAT(view.StatusHistory(), ElementsAre(L"マークする行を選択してください．"));
   EXPECT_THAT(Marked(), ElementsAre(1));
 
   rows.Clear();
   ToggleMarks(ctx);
-  EXPECT_EQ(LastStatus(), L"マークする行を選択してください．");
+  EXPECT_EQ(view.Status(), L"マークする行を選択してください．");
 }
 
 TEST_F(ListMarksTest, JumpGoesToTheNextMarkAndWrapsRound) {
@@ -59,12 +59,12 @@ TEST_F(ListMarksTest, JumpGoesToTheNextMarkAndWrapsRound) {
   EXPECT_EQ(JumpToNextMark(ctx), 3);
   EXPECT_THAT(Selected(), ElementsAre(3));
   EXPECT_EQ(rows.Focus(), 3);
-  EXPECT_THAT(view.ensuredVisible, ElementsAre(3));
-  EXPECT_EQ(LastStatus(), L"4行目を選択しました．");
+  EXPECT_THAT(view.EnsureVisibleCalls(), ElementsAre(3));
+  EXPECT_EQ(view.Status(), L"4行目を選択しました．");
 
   EXPECT_EQ(JumpToNextMark(ctx), 1);
   EXPECT_THAT(Selected(), ElementsAre(1));
-  EXPECT_EQ(LastStatus(), L"2行目を選択しました．");
+  EXPECT_EQ(view.Status(), L"2行目を選択しました．");
 }
 
 TEST_F(ListMarksTest, JumpFromTheOnlyMarkSelectsItAgain) {
@@ -72,7 +72,7 @@ TEST_F(ListMarksTest, JumpFromTheOnlyMarkSelectsItAgain) {
   Select({2});
   EXPECT_EQ(JumpToNextMark(ctx), 2);
   EXPECT_THAT(Selected(), ElementsAre(2));
-  EXPECT_EQ(LastStatus(), L"3行目を選択しました．");
+  EXPECT_EQ(view.Status(), L"3行目を選択しました．");
 }
 
 TEST_F(ListMarksTest, JumpWithoutSelectionLooksAtRowZeroLast) {
@@ -83,18 +83,18 @@ TEST_F(ListMarksTest, JumpWithoutSelectionLooksAtRowZeroLast) {
   rows.ClearSelection();
   rows.Row(2).marked = false;
   EXPECT_EQ(JumpToNextMark(ctx), 0);
-  EXPECT_EQ(LastStatus(), L"1行目を選択しました．");
+  EXPECT_EQ(view.Status(), L"1行目を選択しました．");
 }
 
 TEST_F(ListMarksTest, JumpWithoutMarksClearsTheSelectionSilently) {
   Select({0, 2});
   EXPECT_EQ(JumpToNextMark(ctx), -1);
   EXPECT_THAT(Selected(), IsEmpty());
-  EXPECT_THAT(view.statuses, IsEmpty());
+  EXPECT_THAT(view.StatusHistory(), IsEmpty());
 
   rows.Clear();
   EXPECT_EQ(JumpToNextMark(ctx), -1);
-  EXPECT_THAT(view.statuses, IsEmpty());
+  EXPECT_THAT(view.StatusHistory(), IsEmpty());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(ListSortTest, ClicksSortByFileTypeBothWaysThenByExtension) {
   SortByColumn(ctx, 0);
   EXPECT_EQ(ctx.sortKey, 1);
   EXPECT_THAT(Column(0), ElementsAre(L".a", L".b", L".c"));
-  EXPECT_EQ(view.rowsChanged, 4);
+  EXPECT_EQ(view.RowsChangedCalls(), 4);
 }
 
 TEST_F(ListSortTest, UserAndIconColumnsCompareAsTextAndEqualRowsKeepTheirOrder) {

@@ -150,7 +150,7 @@ TEST_F(TypeToJumpTest, ControlCharactersBecomePartOfThePrefix) {
 TEST_F(TypeToJumpTest, CtrlHeldLeavesEverythingAlone) {
   SetExtensions({L".a", L".b"});
   Select({0});
-  system.ctrlDown = true;
+  system.SetKeyDown(kVkControl, true);
   const ListKeyOutcome out = Type(L'b');
   EXPECT_EQ(out.result, ListKeyResult::Ignored);
   EXPECT_FALSE(out.Consumed());
