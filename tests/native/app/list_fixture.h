@@ -8,13 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "platform/memory/memory_icon_list.h"
-#include "platform/memory/memory_registry.h"
-#include "platform/memory/memory_system.h"
-#include "platform/memory/memory_text_compare.h"
-#include "support/recording_main_view.h"
-#include "support/scripted_prompter.h"
+#include "support/test_platform.h"
 
 namespace tavrel::testing_list {
 
@@ -65,15 +59,11 @@ class ListTest : public ::testing::Test {
     for (const AssociationRow& r : rows.Rows()) out.push_back(r.Column(column));
     return out;
   }
-  MemoryRegistry registry;
-  MemorySystem system;
-  ScriptedPrompter prompter;
-  MemoryTextCompare text;
-  RecordingMainView view;
-  MemoryIconList icons;
-  AssociationList rows;
-  Settings settings;
-  AppContext ctx{registry, system, prompter, text, view, icons, rows, settings};
+  TestPlatform platform;
+  AppContext& ctx = platform.ctx;
+  AssociationList& rows = platform.rows;
+  RecordingMainView& view = platform.view;
+  MemorySystem& system = platform.system;
 };
 
 }  // namespace tavrel::testing_list
