@@ -35,6 +35,8 @@ struct AppContext {
   // the prefix was last emptied.
   int searchColumn = 0;
   std::wstring typedPrefix{};
+  // Raised by the backup dialog's Cancel; a backup run and its batch-file wait stop on it.
+  bool backupCancelled = false;
 };
 
 }  // namespace tavrel

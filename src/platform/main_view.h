@@ -7,6 +7,12 @@
 
 namespace tavrel {
 
+// A point on the screen, in pixels.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+
 class MainView {
  public:
   virtual ~MainView() = default;
@@ -26,6 +32,8 @@ class MainView {
   virtual void EnsureVisible(int index) = 0;
   // The icon width the list reserves in front of captions (0: none).
   virtual void SetIconWidth(int width) = 0;
+  // The window's left and top on the screen; the backup's console windows open there.
+  virtual ScreenPoint WindowOrigin() const { return {}; }
 };
 
 }  // namespace tavrel

@@ -20,6 +20,8 @@ class RecordingMainView final : public MainView {
   void RowChanged(int index) override { rowChanged_.push_back(index); }
   void EnsureVisible(int index) override { ensureVisible_.push_back(index); }
   void SetIconWidth(int width) override { iconWidth_ = width; }
+  ScreenPoint WindowOrigin() const override { return origin_; }
+  void SetWindowOrigin(ScreenPoint origin) { origin_ = origin; }
 
   // The status text now shown, and every text shown, in order.
   const std::wstring& Status() const { return status_; }
@@ -52,6 +54,7 @@ class RecordingMainView final : public MainView {
   std::vector<int> rowChanged_;
   std::vector<int> ensureVisible_;
   int iconWidth_ = 0;
+  ScreenPoint origin_{};
 };
 
 }  // namespace tavrel
