@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <set>
+#include <unordered_set>
+
+#include "base/text.h"
 
 #include "app/app_context.h"
 #include "catalogue/definitions.h"
@@ -55,9 +58,13 @@ Machine& SharedMachine() {
   return machine;
 }
 
-// Every key the scan reads, opened and read once, straight from its hive.
+// The keys and values the scan needs, each opened and read once, with no logic besides
+// skipping the file types already read: UserChoice keys and their file types, extension
+// keys and the file types they name (through HKEY_CLASSES_ROOT), then every other class
+// key of each hive. This is the registry work no scan can avoid.
 std::size_t BareWalk(Registry& registry) {
   std::size_t reads = 0;
+  std::unordered_set<std::wstring> typesRead;
   auto readType = [&](Hive hive, const std::wstring& path) {
     RegKey type = registry.OpenRead(hive, path);
     if (!type) return;
@@ -77,6 +84,9 @@ std::size_t BareWalk(Registry& registry) {
     RegKey icon = registry.OpenRead(hive, path + L"\\DefaultIcon");
     reads += icon.DefaultText().size();
   };
+  auto readClassesRootType = [&](const std::wstring& name) {
+    if (typesRead.insert(UpperCase(name)).second) readType(Hive::ClassesRoot, name);
+  };
 
   std::vector<std::wstring> choices;
   {
@@ -85,15 +95,28 @@ std::size_t BareWalk(Registry& registry) {
   }
   for (const auto& name : choices) {
     RegKey choice = registry.OpenRead(Hive::CurrentUser, std::wstring(kFileExtsPrefix) + name + L"\\UserChoice");
-    reads += choice.TextOrEmpty(kProgIdValueName).size();
+    const std::wstring progId = choice.TextOrEmpty(kProgIdValueName);
+    if (!progId.empty()) readClassesRootType(progId);
   }
-  for (Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) {
-    std::vector<std::wstring> names;
+  std::vector<std::wstring> names[2];
+  const Hive hives[2] = {Hive::CurrentUser, Hive::LocalMachine};
+  for (int h = 0; h < 2; ++h) {
     {
-      RegKey classes = registry.OpenRead(hive, kClassesKey);
-      names = classes.SubkeyNames();
+      RegKey classes = registry.OpenRead(hives[h], kClassesKey);
+      names[h] = classes.SubkeyNames();
     }
-    for (const auto& name : names) readType(hive, std::wstring(kClassesPrefix) + name);
+    for (const auto& name : names[h]) {
+      if (name.empty() || name[0] != L'.') continue;
+      RegKey ext = registry.OpenRead(hives[h], std::wstring(kClassesPrefix) + name);
+      const std::wstring type = ext.DefaultText();
+      readClassesRootType(type.empty() ? name : type);
+    }
+  }
+  for (int h = 0; h < 2; ++h) {
+    for (const auto& name : names[h]) {
+      if (name.empty() || name[0] == L'.') continue;
+      if (typesRead.insert(UpperCase(name)).second) readType(hives[h], std::wstring(kClassesPrefix) + name);
+    }
   }
   return reads;
 }

@@ -17,19 +17,22 @@ class NameSet {
   explicit NameSet(const TextCompare& text) : names_(64, Hash{&text}, Equal{&text}) {}
 
   void Add(std::wstring_view name) { names_.emplace(name); }
-  bool Contains(std::wstring_view name) const { return names_.find(std::wstring(name)) != names_.end(); }
+  bool Contains(std::wstring_view name) const { return names_.find(name) != names_.end(); }
   std::size_t Size() const { return names_.size(); }
 
  private:
   // Texts that CompareIgnoreCase finds equal fold alike, so they land in one bucket; the
   // equality test is the comparison itself.
+  // Both take views, so a look-up needs no copy of the name.
   struct Hash {
+    using is_transparent = void;
     const TextCompare* text;
-    std::size_t operator()(const std::wstring& name) const { return std::hash<std::wstring>{}(text->FoldCase(name)); }
+    std::size_t operator()(std::wstring_view name) const { return std::hash<std::wstring>{}(text->FoldCase(name)); }
   };
   struct Equal {
+    using is_transparent = void;
     const TextCompare* text;
-    bool operator()(const std::wstring& a, const std::wstring& b) const { return text->EqualIgnoreCase(a, b); }
+    bool operator()(std::wstring_view a, std::wstring_view b) const { return text->EqualIgnoreCase(a, b); }
   };
 
   std::unordered_set<std::wstring, Hash, Equal> names_;

@@ -68,7 +68,7 @@ void AddUserChoiceRow(AppContext& ctx, ScanState& state, std::wstring_view exten
   {
     RegKey type = ctx.registry.OpenRead(Hive::ClassesRoot, progId);
     if (!type) return;
-    description = ReadTypeDescription(type, ctx.system);
+    description = ReadTypeDescription(type, ctx.system, &state.descriptions);
   }
   state.seenTypes.Add(progId);
   TypeCommand command;
@@ -118,7 +118,7 @@ void AddExtensionRow(AppContext& ctx, ScanState& state, std::wstring_view extens
   std::wstring description;
   {
     RegKey type = ctx.registry.OpenRead(Hive::ClassesRoot, detailKey);
-    description = ReadTypeDescription(type, ctx.system);
+    description = ReadTypeDescription(type, ctx.system, &state.descriptions);
   }
   // Without a shell key the action stays empty here; only file-type rows show " -".
   TypeCommand command;
@@ -154,7 +154,7 @@ void AddFileTypeRow(AppContext& ctx, ScanState& state, Hive hive, std::wstring_v
   {
     RegKey type = ctx.registry.OpenRead(hive, path);
     if (!type) return;
-    description = ReadTypeDescription(type, ctx.system);
+    description = ReadTypeDescription(type, ctx.system, &state.descriptions);
   }
   TypeCommand command;
   const bool hasShell = ReadTypeCommand(ctx.registry, hive, path, command);

@@ -9,6 +9,7 @@
 
 #include "catalogue/name_set.h"
 #include "catalogue/program_icon.h"
+#include "catalogue/type_readers.h"
 #include "platform/registry.h"
 
 namespace tavrel {
@@ -26,6 +27,7 @@ struct ScanState {
   int extensionRowCount = 0;
   int fileTypeRowCount = 0;
   IconCache icons;  // images of this scan, by file and icon index
+  IndirectStringCache descriptions;  // FriendlyTypeName sources resolved in this scan
 };
 
 // The hive whose Software\Classes holds keys of this scope: HKCU for 2, HKLM otherwise.

@@ -45,11 +45,18 @@ std::wstring PickDefaultVerb(const RegKey& shellKey) {
   return names.front();
 }
 
-std::wstring ReadTypeDescription(const RegKey& typeKey, System& system) {
+std::wstring ReadTypeDescription(const RegKey& typeKey, System& system, IndirectStringCache* cache) {
   if (!typeKey.IsOpen()) return {};
   const std::wstring friendly = typeKey.TextOrEmpty(kFriendlyTypeNameValueName);
   if (friendly.empty()) return typeKey.DefaultText();
-  std::optional<std::wstring> resolved = system.LoadIndirectString(friendly);
+  std::optional<std::wstring> resolved;
+  if (cache != nullptr) {
+    auto [it, added] = cache->try_emplace(friendly);
+    if (added) it->second = system.LoadIndirectString(friendly);
+    resolved = it->second;
+  } else {
+    resolved = system.LoadIndirectString(friendly);
+  }
   if (!resolved) return typeKey.DefaultText();
   std::wstring text = std::move(*resolved);
   const auto nul = text.find(L'\0');

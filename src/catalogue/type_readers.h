@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -26,8 +27,12 @@ bool ReadTypeCommand(Registry& registry, Hive hive, std::wstring_view path, Type
 // subkey named "open" in any case, spelled as stored; failing that, the first subkey.
 std::wstring PickDefaultVerb(const RegKey& shellKey);
 
+// Indirect strings already resolved (or not) during one scan, by their source text: the
+// shell loads a resource file for every call, and many file types share a source.
+using IndirectStringCache = std::unordered_map<std::wstring, std::optional<std::wstring>>;
+
 // The kind-of-file text of an open type key: FriendlyTypeName resolved through the shell
 // when it is set and resolves, otherwise the default value. Empty when the key is not open.
-std::wstring ReadTypeDescription(const RegKey& typeKey, System& system);
+std::wstring ReadTypeDescription(const RegKey& typeKey, System& system, IndirectStringCache* cache = nullptr);
 
 }  // namespace tavrel

@@ -173,6 +173,28 @@ TEST_F(RegistryScanTest, ExtensionRowDetailsComeFromTheFileTypeOrTheExtensionKey
   EXPECT_EQ(Columns(), expected);
 }
 
+TEST_F(RegistryScanTest, FileTypesSharingAFriendlyTypeNameEachGetTheirOwnFallback) {
+  LoadReg(LR"(
+[HKEY_LOCAL_MACHINE\Software\Classes\One]
+@="First default"
+"FriendlyTypeName"="@shared.dll,-1"
+[HKEY_LOCAL_MACHINE\Software\Classes\Two]
+@="Second default"
+"FriendlyTypeName"="@shared.dll,-1"
+[HKEY_LOCAL_MACHINE\Software\Classes\Three]
+@="Third default"
+"FriendlyTypeName"="@known.dll,-7"
+[HKEY_LOCAL_MACHINE\Software\Classes\Four]
+"FriendlyTypeName"="@known.dll,-7"
+)");
+  system.SetIndirectString(L"@known.dll,-7", L"既知の種類");
+  Reload(2);
+  EXPECT_EQ(FindRow(L"", L"One")->sub[kDescription], L"First default");
+  EXPECT_EQ(FindRow(L"", L"Two")->sub[kDescription], L"Second default");
+  EXPECT_EQ(FindRow(L"", L"Three")->sub[kDescription], L"既知の種類");
+  EXPECT_EQ(FindRow(L"", L"Four")->sub[kDescription], L"既知の種類");
+}
+
 TEST_F(RegistryScanTest, AnEmptyRegistryGivesNoRowsAndZeroCounts) {
   Reload(2);
   EXPECT_EQ(rows.Count(), 0);
