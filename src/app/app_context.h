@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "catalogue/association_list.h"
+#include "catalogue/edit_ini.h"
 #include "platform/icon.h"
 #include "platform/main_view.h"
 #include "platform/prompter.h"
