@@ -1,5 +1,7 @@
 #include "ui/dialog.h"
 
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 
 #include "ui/dpi.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Sizes are designed for 96 DPI and scaled for the monitor the window is on.
 #include "platform/win32/win_api.h"
+#include "ui/ui_handles.h"
 
 namespace tavrel::ui {
 

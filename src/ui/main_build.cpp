@@ -1,4 +1,6 @@
 // Building the main window's controls, pictures, menus, toolbar and shortcuts.
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 
 #include <string>

@@ -1,5 +1,7 @@
 // The main window's commands: which handler runs each one, their enabled and ticked
 // state on menus and toolbar, and the handlers of this window's own commands.
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 
 #include "app/version_box.h"

@@ -1,4 +1,6 @@
 // Placing the main window's controls, and following the monitor's DPI.
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 
 #include "ui/dpi.h"

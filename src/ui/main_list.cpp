@@ -1,6 +1,8 @@
 // The association list lv: an owner-data view of the row model. The model holds texts,
 // images, marks, selection and focus; the control asks for what it draws and reports
 // what the user selects, which is mirrored back into the model.
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 

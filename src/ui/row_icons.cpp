@@ -1,5 +1,7 @@
 #include "ui/row_icons.h"
 
+#include "platform/win32/win_api.h"
+
 #include <commctrl.h>
 
 namespace tavrel::ui {
