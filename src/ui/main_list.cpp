@@ -26,7 +26,7 @@ constexpr ColumnDesign kColumns[kColumnCount] = {
 
 void MainWindow::CreateList() {
   lv_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, nullptr,
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT | LVS_OWNERDATA |
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT | LVS_OWNERDATA | LVS_SHAREIMAGELISTS |
                             LVS_SHOWSELALWAYS,
                         0, 0, 0, 0, hwnd_, reinterpret_cast<HMENU>(kList), instance_, nullptr);
   ListView_SetExtendedListViewStyle(lv_, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
@@ -40,6 +40,7 @@ void MainWindow::CreateList() {
     column.iSubItem = i;
     ListView_InsertColumn(lv_, i, &column);
   }
+  icons_.Reset(GetSystemMetrics(SM_CXSMICON));
   ListView_SetImageList(lv_, icons_.Handle(), LVSIL_SMALL);
   SetWindowSubclass(lv_, ListSubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -11,11 +11,10 @@ HIMAGELIST CreateIconList(int size) { return ImageList_Create(size, size, ILC_CO
 
 }  // namespace
 
-RowIcons::RowIcons() : list_(CreateIconList(size_)) {}
-
 void RowIcons::Reset(int size) {
   size_ = size > 0 ? size : 16;
-  // The list keeps its handle, which the list view holds: resizing also empties it.
+  // Once made, the list keeps its handle, which the list view holds: resizing also
+  // empties it.
   if (list_) {
     ImageList_SetIconSize(list_.get(), size_, size_);
     ImageList_RemoveAll(list_.get());

@@ -6,10 +6,9 @@
 
 namespace tavrel::ui {
 
+// The image list is made by the first Reset, once common controls are initialised.
 class RowIcons final : public IconList {
  public:
-  RowIcons();
-
   void Reset(int size) override;
   int Add(const Icon& icon) override;
   int Count() const override;

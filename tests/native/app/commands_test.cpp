@@ -60,7 +60,7 @@ TEST(CommandTable, ShortcutsAreUniqueAndShownAsMenusShowThem) {
   std::set<std::pair<bool, int>> seen;
   for (const CommandInfo& info : AllCommands()) {
     if (!info.shortcut) continue;
-    EXPECT_TRUE(seen.insert({info.shortcut.ctrl, info.shortcut.key}).second) << info.id;
+    EXPECT_TRUE(seen.insert({info.shortcut.ctrl, info.shortcut.key}).second) << static_cast<int>(info.id);
   }
   EXPECT_EQ(seen.size(), 16u);
   EXPECT_EQ(ShortcutText(CommandInfoOf(Command::RegRead).shortcut), L"Ctrl+R");

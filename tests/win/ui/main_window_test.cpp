@@ -6,7 +6,7 @@
 
 #include "app/list_selection.h"
 #include "platform/win32/win32_registry.h"
-#include "support/win_scratch.h"
+#include "win/support/win_scratch.h"
 #include "ui/reread_dialog.h"
 #include "ui_harness.h"
 
@@ -31,7 +31,7 @@ constexpr std::wstring_view kThreeRows = LR"([HKEY_LOCAL_MACHINE\Software\Classe
 TEST(MainWindowUi, StartUpFillsTheListReportsTheCountsAndSelectsRowZero) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   EXPECT_EQ(ui.StatusText(), L"ファイルタイプのみ0行, 拡張子3行 読み込みました.");
   EXPECT_EQ(ListView_GetItemCount(ui.list()), 3);
   EXPECT_THAT(ui.ListSelection(), ElementsAre(0));
@@ -48,7 +48,7 @@ TEST(MainWindowUi, StartUpFillsTheListReportsTheCountsAndSelectsRowZero) {
 
 TEST(MainWindowUi, AnEmptyRegistrySelectsNothing) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   EXPECT_EQ(ui.StatusText(), L"ファイルタイプのみ0行, 拡張子0行 読み込みました.");
   EXPECT_EQ(ListView_GetItemCount(ui.list()), 0);
   EXPECT_TRUE(ui.ListSelection().empty());
@@ -66,7 +66,7 @@ TEST(MainWindowUi, StartUpReadsTheRealRegistry) {
   key.Close();
 
   UiHarness ui(&registry);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   const std::wstring status = ui.StatusText();
   (void)registry.DeleteTree(Hive::CurrentUser, L"Software\\Classes\\" + extension);
   EXPECT_THAT(status, HasSubstr(L"行 読み込みました."));
@@ -79,7 +79,7 @@ TEST(MainWindowUi, StartUpReadsTheRealRegistry) {
 TEST(MainWindowUi, AClosedModalDialogDoesNotRerunStartUp) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui.platform.LoadReg(LR"([HKEY_LOCAL_MACHINE\Software\Classes\.tvd]
 @="tvdfile")");
   ui::RereadDialog& dialog = ui.window().Reread();
@@ -99,7 +99,7 @@ TEST(MainWindowUi, AClosedModalDialogDoesNotRerunStartUp) {
 TEST(MainWindowUi, RereadOkScansWithTheChosenScopeAndIconSwitch) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui::RereadDialog& dialog = ui.window().Reread();
   dialog.BeginModal();
   EXPECT_EQ(IsDlgButtonChecked(dialog.Hwnd(), ui::RereadDialog::kIcon), BST_CHECKED);
@@ -113,9 +113,9 @@ TEST(MainWindowUi, RereadOkScansWithTheChosenScopeAndIconSwitch) {
   EXPECT_EQ(dialog.Result(), IDOK);
   EXPECT_FALSE(ui.ctx().settings.showIcons);
   EXPECT_EQ(ui.ctx().settings.readScope, 2);
-  // All data: the file types without extension rows get rows too.
-  EXPECT_EQ(ui.StatusText(), L"ファイルタイプのみ3行, 拡張子3行 読み込みました.");
-  EXPECT_EQ(ListView_GetItemCount(ui.list()), 6);
+  // All data: the file type without an extension row and without a program gets a row.
+  EXPECT_EQ(ui.StatusText(), L"ファイルタイプのみ1行, 拡張子3行 読み込みました.");
+  EXPECT_EQ(ListView_GetItemCount(ui.list()), 4);
   EXPECT_EQ(ListView_GetImageList(ui.list(), LVSIL_SMALL), nullptr);  // no room for icons
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog.Hwnd(), IDOK)));
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog.Hwnd(), IDCANCEL)));
@@ -124,7 +124,7 @@ TEST(MainWindowUi, RereadOkScansWithTheChosenScopeAndIconSwitch) {
 TEST(MainWindowUi, RereadCancelChangesNothing) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui.platform.LoadReg(LR"([HKEY_LOCAL_MACHINE\Software\Classes\.tvd]
 @="tvdfile")");
   ui::RereadDialog& dialog = ui.window().Reread();
@@ -142,7 +142,7 @@ TEST(MainWindowUi, RereadCancelChangesNothing) {
 
 TEST(MainWindowUi, RereadHelpAsksForItsKeyword) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui::RereadDialog& dialog = ui.window().Reread();
   dialog.BeginModal();
   SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
@@ -153,7 +153,7 @@ TEST(MainWindowUi, RereadHelpAsksForItsKeyword) {
 
 TEST(MainWindowUi, VersionBoxShowsTitleVersionIconAndOk) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui.platform.prompter.ExpectBox(BoxResult::Ok);
   ui.Command(Command::Version);
   ASSERT_EQ(ui.platform.prompter.Boxes().size(), 1u);
@@ -169,7 +169,7 @@ TEST(MainWindowUi, VersionBoxShowsTitleVersionIconAndOk) {
 
 TEST(MainWindowUi, HelpCommandsAndQuit) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   // F1 through the window's shortcuts, as the message loop translates it.
   MSG msg{ui.list(), WM_KEYDOWN, VK_F1, 0x003B0001, 0, {}};
   EXPECT_TRUE(ui.window().TranslateShortcut(msg));
@@ -181,7 +181,7 @@ TEST(MainWindowUi, HelpCommandsAndQuit) {
 
 TEST(MainWindowUi, CommandsWithoutAHandlerStayVisibleAndDisabled) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   HMENU menu = ui.window().Menu();
   HWND toolbar = ui.window().Toolbar();
   for (Command c : {Command::Add, Command::Edit, Command::Mark, Command::RegBak}) {
@@ -214,7 +214,7 @@ LRESULT CALLBACK CountPopups(int code, WPARAM wParam, LPARAM lParam) {
 TEST(MainWindowUi, AHeaderRightClickSuppressesExactlyOnePopup) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountPopups, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   g_popups = 0;
@@ -234,7 +234,7 @@ TEST(MainWindowUi, AHeaderRightClickSuppressesExactlyOnePopup) {
 TEST(MainWindowUi, SelectRowKeepsTheOtherSelectedRows) {
   UiHarness ui;
   ui.platform.LoadReg(kThreeRows);
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   // The user adds row 1 to the selection in the control: the model follows.
   ListView_SetItemState(ui.list(), 1, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_TRUE(ui.ctx().rows.Row(1).selected);
@@ -246,7 +246,7 @@ TEST(MainWindowUi, SelectRowKeepsTheOtherSelectedRows) {
 
 TEST(MainWindowUi, ExitClosesTheWindow) {
   UiHarness ui;
-  ui.Start();
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
   ui.Command(Command::Exit);
   EXPECT_TRUE(PumpUntil([&] { return ui.window().Hwnd() == nullptr; }));
   EXPECT_THAT(ui.help.calls, ElementsAre(L"quit"));

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
+
 namespace tavrel::test {
 
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs) {
@@ -46,12 +48,14 @@ void UiHarness::Start() {
   SetActiveWindow(window_->Hwnd());
   // The start-up scan ends with the row counts on the status bar.
   ASSERT_TRUE(PumpUntil([&] { return StatusText().find(L"読み込みました.") != std::wstring::npos; }))
-      << "status: " << StatusText().size();
+      << "status: " << ToUtf8(StatusText());
 }
 
 std::wstring UiHarness::StatusText() const {
+  // Windows reads the simple text as part SB_SIMPLEID, Wine as part 0.
   wchar_t text[512] = {};
   SendMessageW(window_->StatusBar(), SB_GETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(text));
+  if (text[0] == L'\0') SendMessageW(window_->StatusBar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
   return text;
 }
 
