@@ -24,6 +24,7 @@ std::span<const MainWindow::CommandBinding> MainWindow::Bindings() {
 
 CommandUi MainWindow::CommandStatus(Command c) const {
   CommandState state = commandState_;
+  state.searchColumn = ctx_.searchColumn;
   return CommandAvailability(c, state);
 }
 

@@ -234,4 +234,10 @@ void MainWindow::SetIconWidth(int width) {
   ListView_SetImageList(lv_, width > 0 ? icons_.Handle() : nullptr, LVSIL_SMALL);
 }
 
+ScreenPoint MainWindow::WindowOrigin() const {
+  RECT rc{};
+  GetWindowRect(hwnd_, &rc);  // an unknown window leaves the origin at 0, 0
+  return {rc.left, rc.top};
+}
+
 }  // namespace tavrel::ui

@@ -100,6 +100,7 @@ class MainWindow final : public MainView {
   void RowChanged(int index) override;
   void EnsureVisible(int index) override;
   void SetIconWidth(int width) override;
+  ScreenPoint WindowOrigin() const override;
 
  private:
   using Handler = void (MainWindow::*)(Command clicked);
