@@ -65,15 +65,19 @@ wait_for_window() {
   return 1
 }
 
-# wait_settled [SECONDS]: waits until the screen stops changing (the same picture twice in
-# a row, 0.4 s apart), at most SECONDS (default 20).
+# wait_settled [SECONDS]: waits until the screen has not changed for two seconds (a window
+# may still fill itself in after a short pause), at most SECONDS (default 20).
 wait_settled() {
-  local limit="${1:-20}" start=$SECONDS last="" now
+  local limit="${1:-20}" start=$SECONDS since=$SECONDS last="" now
   while ((SECONDS - start < limit)); do
     now="$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)"
-    [[ -n "$last" && "$now" == "$last" ]] && return 0
-    last="$now"
-    sleep 0.4
+    if [[ "$now" != "$last" ]]; then
+      last="$now"
+      since=$SECONDS
+    elif ((SECONDS - since >= 2)); then
+      return 0
+    fi
+    sleep 0.3
   done
   warn "the screen was still changing after ${limit}s"
 }
