@@ -6,6 +6,7 @@
 
 #include "app/version_box.h"
 #include "ui/main_window.h"
+#include "ui/backup_dialog.h"
 #include "ui/reread_dialog.h"
 
 namespace tavrel::ui {
@@ -14,6 +15,7 @@ std::span<const MainWindow::CommandBinding> MainWindow::Bindings() {
   // A command without an entry here stays visible and disabled.
   static const CommandBinding kBindings[] = {
       {Command::RegRead, &MainWindow::mnRegReadClick},
+      {Command::RegBak, &MainWindow::mnRegBakClick},
       {Command::Exit, &MainWindow::mnExitClick},
       {Command::Help, &MainWindow::mnHelpClick},
       {Command::Version, &MainWindow::mnVersionClick},
@@ -56,6 +58,11 @@ void MainWindow::UpdateCommandUi() {
 void MainWindow::mnRegReadClick(Command) {
   ShowStatus(L"");
   fReread_->ShowModal();
+}
+
+void MainWindow::mnRegBakClick(Command) {
+  ShowStatus(L"");
+  fBkreg_->Open();
 }
 
 void MainWindow::mnExitClick(Command) { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }

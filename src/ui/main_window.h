@@ -138,6 +138,7 @@ class MainWindow final : public MainView {
   // Commands (main_commands.cpp).
   void UpdateCommandUi();
   void mnRegReadClick(Command);
+  void mnRegBakClick(Command);
   void mnExitClick(Command);
   void mnHelpClick(Command);
   void pmnHelpClick(Command);

@@ -184,11 +184,11 @@ TEST(MainWindowUi, CommandsWithoutAHandlerStayVisibleAndDisabled) {
   ASSERT_NO_FATAL_FAILURE(ui.Start());
   HMENU menu = ui.window().Menu();
   HWND toolbar = ui.window().Toolbar();
-  for (Command c : {Command::Add, Command::Edit, Command::Mark, Command::RegBak}) {
+  for (Command c : {Command::Add, Command::Edit, Command::Mark, Command::Del}) {
     EXPECT_NE(GetMenuState(menu, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED, 0u);
     EXPECT_FALSE(SendMessageW(toolbar, TB_ISBUTTONENABLED, static_cast<WPARAM>(c), 0));
   }
-  for (Command c : {Command::RegRead, Command::Exit, Command::Help, Command::Version}) {
+  for (Command c : {Command::RegRead, Command::RegBak, Command::Exit, Command::Help, Command::Version}) {
     EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED, 0u);
   }
   EXPECT_TRUE(SendMessageW(toolbar, TB_ISBUTTONENABLED, static_cast<WPARAM>(Command::RegRead), 0));
