@@ -44,6 +44,7 @@ void MainWindow::CreateControls() {
                             plFind_, reinterpret_cast<HMENU>(kFindLabel), instance_, nullptr);
   edFind_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
                             0, 0, plFind_, reinterpret_cast<HMENU>(kFindEdit), instance_, nullptr);
+  SetWindowSubclass(edFind_, FindEditSubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
   stsBar_ = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, hwnd_,
                             reinterpret_cast<HMENU>(kStatus), instance_, nullptr);
@@ -64,13 +65,11 @@ void MainWindow::CreatePictures() {
   const int size = Scale(kPictureSize);
   imBtn_.reset(ImageList_Create(size, size, ILC_COLOR32, kPictureCount, 0));
   imBtnDisabled_.reset(ImageList_Create(size, size, ILC_COLOR32, kPictureCount, 0));
-  menuPictures_.clear();
   for (int i = 0; i < kPictureCount; ++i) {
     UniqueBitmap normal = CreatePictureBitmap(PaintPicture(i, size, PictureLook::Normal));
     UniqueBitmap grey = CreatePictureBitmap(PaintPicture(i, size, PictureLook::Disabled));
     ImageList_Add(imBtn_.get(), normal.get(), nullptr);
     ImageList_Add(imBtnDisabled_.get(), grey.get(), nullptr);
-    menuPictures_.push_back(std::move(normal));
   }
   const int markSize = Scale(kMarkSize);
   imMark_.reset(ImageList_Create(markSize, markSize, ILC_COLOR32, 1, 0));
@@ -136,9 +135,27 @@ void MainWindow::BuildMenus() {
     mii.fType = MFT_STRING;
     mii.wID = static_cast<UINT>(info.id);
     mii.dwTypeData = text.data();
-    mii.hbmpItem = info.picture >= 0 ? menuPictures_[static_cast<std::size_t>(info.picture)].get() : nullptr;
+    // The window draws the pictures itself (WM_DRAWITEM): menus do not blend a bitmap's
+    // alpha everywhere, the image list does.
+    mii.hbmpItem = info.picture >= 0 ? HBMMENU_CALLBACK : nullptr;
     InsertMenuItemW(pmenu_.get(), GetMenuItemCount(pmenu_.get()), TRUE, &mii);
   }
+}
+
+void MainWindow::MeasureMenuPicture(MEASUREITEMSTRUCT& item) const {
+  item.itemWidth = static_cast<UINT>(Scale(kPictureSize));
+  item.itemHeight = static_cast<UINT>(Scale(kPictureSize));
+}
+
+void MainWindow::DrawMenuPicture(const DRAWITEMSTRUCT& item) const {
+  if (!IsCommandId(static_cast<int>(item.itemID))) return;
+  const int picture = CommandInfoOf(static_cast<Command>(item.itemID)).picture;
+  if (picture < 0) return;
+  const bool disabled = (item.itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
+  const int size = Scale(kPictureSize);
+  const int top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - size) / 2;
+  ImageList_Draw(disabled ? imBtnDisabled_.get() : imBtn_.get(), picture, item.hDC, item.rcItem.left, top,
+                 ILD_TRANSPARENT);
 }
 
 void MainWindow::BuildAccelerators() {

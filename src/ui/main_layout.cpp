@@ -49,7 +49,7 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   font_ = CreateUiFont(dpi_);
   CreatePictures();
-  BuildMenus();  // the popup's pictures were replaced
+  BuildMenus();  // menus measure their pictures once
   const int columns = Header_GetItemCount(ListView_GetHeader(lv_));
   for (int i = 0; i < columns; ++i) {
     ListView_SetColumnWidth(lv_, i, MulDiv(ListView_GetColumnWidth(lv_, i), dpi_, old));

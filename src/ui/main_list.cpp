@@ -62,6 +62,9 @@ LRESULT CALLBACK MainWindow::ListSubclassProc(HWND hwnd, UINT message, WPARAM wP
       }
       break;
     }
+    case WM_CHAR:
+      if (self->lvKeyPress(static_cast<wchar_t>(wParam))) return 0;
+      break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(hwnd, ListSubclassProc, 0);
       break;
@@ -120,6 +123,12 @@ LRESULT MainWindow::OnListNotify(NMHDR* header) {
     case NM_DBLCLK:
       RunCommand(Command::Edit);
       return 0;
+    case NM_CLICK:
+      lvClick();
+      return 0;
+    case LVN_COLUMNCLICK:
+      lvColumnClick(reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem);
+      return 0;
     default:
       return 0;
   }
@@ -165,8 +174,6 @@ void MainWindow::SyncListState() {
 }
 
 bool MainWindow::lvContextPopup() { return !suppressListMenu_.lvContextPopup(); }
-
-void MainWindow::lvColumnRightClick(int /*column*/) { suppressListMenu_.Raise(); }
 
 void MainWindow::OnContextMenu(HWND source, POINT screen) {
   if (source != lv_ && GetParent(source) != lv_) return;

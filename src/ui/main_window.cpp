@@ -116,6 +116,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         tmrWakeTimer();
         return 0;
       }
+      if (wParam == kSearchTimer) {
+        tmrSrchTimer();
+        return 0;
+      }
       break;
     case WM_SIZE:
       Layout();
@@ -138,6 +142,18 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP:
       UpdateCommandUi();
       return 0;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU) break;
+      MeasureMenuPicture(*item);
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlType != ODT_MENU) break;
+      DrawMenuPicture(*item);
+      return TRUE;
+    }
     case WM_NOTIFY:
       return OnListNotify(reinterpret_cast<NMHDR*>(lParam));
     case WM_CONTEXTMENU:

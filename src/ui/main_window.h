@@ -87,7 +87,17 @@ class MainWindow final : public MainView {
 
   // lvContextPopup: true when the popup menu may open for this request.
   bool lvContextPopup();
+
+  // Events of the list and the find bar (main_navigation.cpp).
+  void lvClick();
+  void lvColumnClick(int column);
+  // A right click on a column header; it also keeps the list's popup menu shut.
   void lvColumnRightClick(int column);
+  // A character typed into the list; true when it is consumed.
+  bool lvKeyPress(wchar_t key);
+  void tmrSrchTimer();
+  // A character typed into edFind; true when it is consumed.
+  bool edFindKeyPress(wchar_t key);
 
   // MainView
   void ShowStatus(std::wstring_view text) override;
@@ -111,6 +121,8 @@ class MainWindow final : public MainView {
   // Every command that has a handler: a command is wired by adding its entry here.
   static std::span<const CommandBinding> Bindings();
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK FindEditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                               DWORD_PTR data);
   static LRESULT CALLBACK ListSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                            DWORD_PTR data);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -128,6 +140,8 @@ class MainWindow final : public MainView {
   void BuildMenus();
   void BuildToolbar();
   void BuildAccelerators();
+  void MeasureMenuPicture(MEASUREITEMSTRUCT& item) const;
+  void DrawMenuPicture(const DRAWITEMSTRUCT& item) const;
   void ApplyDpi();
 
   // Layout (main_layout.cpp).
@@ -176,7 +190,6 @@ class MainWindow final : public MainView {
   UniqueImageList imBtn_;
   UniqueImageList imBtnDisabled_;
   UniqueImageList imMark_;
-  std::vector<UniqueBitmap> menuPictures_;
   UniqueMenu pmenu_;
   UniqueAccelerators accelerators_;
 

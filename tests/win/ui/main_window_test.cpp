@@ -60,15 +60,19 @@ TEST(MainWindowUi, StartUpReadsTheRealRegistry) {
   ScratchKey scratch(registry, Hive::CurrentUser, L"Software\\Classes");
   // The scan lists extensions: give the scratch key's name a leading dot.
   const std::wstring extension = L".tavrel" + scratch.path().substr(scratch.path().rfind(L'\\') + 1);
+  struct RemoveKey {
+    Registry& registry;
+    std::wstring path;
+    ~RemoveKey() { (void)registry.DeleteTree(Hive::CurrentUser, path); }
+  } remove{registry, L"Software\\Classes\\" + extension};
   RegKey key;
-  ASSERT_TRUE(registry.Create(Hive::CurrentUser, L"Software\\Classes\\" + extension, kKeyAllAccess, key).ok());
+  ASSERT_TRUE(registry.Create(Hive::CurrentUser, remove.path, kKeyAllAccess, key).ok());
   ASSERT_TRUE(key.SetText(L"", L"tavreltestfile").ok());
   key.Close();
 
   UiHarness ui(&registry);
   ASSERT_NO_FATAL_FAILURE(ui.Start());
   const std::wstring status = ui.StatusText();
-  (void)registry.DeleteTree(Hive::CurrentUser, L"Software\\Classes\\" + extension);
   EXPECT_THAT(status, HasSubstr(L"行 読み込みました."));
   bool found = false;
   for (const AssociationRow& row : ui.ctx().rows.Rows()) found = found || row.extension == extension;
@@ -199,6 +203,78 @@ TEST(MainWindowUi, CommandsWithoutAHandlerStayVisibleAndDisabled) {
   EXPECT_TRUE(ui.platform.prompter.Boxes().empty());
 }
 
+std::wstring MenuText(HMENU menu, UINT position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+  return text;
+}
+
+TEST(MainWindowUi, MenusToolbarAndListFollowTheDesign) {
+  UiHarness ui;
+  ASSERT_NO_FATAL_FAILURE(ui.Start());
+  HMENU bar = ui.window().Menu();
+  ASSERT_EQ(GetMenuItemCount(bar), 5);
+  EXPECT_EQ(MenuText(bar, 0), L"ファイル(&F)");
+  EXPECT_EQ(MenuText(bar, 4), L"ヘルプ(&H)");
+  HMENU file = GetSubMenu(bar, 0);
+  EXPECT_EQ(MenuText(file, 0), L"レジストリの再読み込み(&R)...\tCtrl+R");
+  EXPECT_EQ(MenuText(file, 2), L"終了(&X)");
+  HMENU search = GetSubMenu(bar, 2);
+  ASSERT_EQ(GetMenuItemCount(search), 9);
+  MENUITEMINFOW mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_FTYPE;
+  GetMenuItemInfoW(search, static_cast<UINT>(Command::S2), FALSE, &mii);
+  EXPECT_NE(mii.fType & MFT_RADIOCHECK, 0u);
+  EXPECT_EQ(MenuText(search, 6), L"検索列：ファイルの種類(&S)\tCtrl+F4");
+
+  HMENU popup = ui.window().PopupMenu();
+  ASSERT_EQ(GetMenuItemCount(popup), 14);
+  EXPECT_EQ(MenuText(popup, 13), L"ヘルプ(&H)");
+  mii.fMask = MIIM_BITMAP;
+  GetMenuItemInfoW(popup, 13, TRUE, &mii);
+  EXPECT_EQ(mii.hbmpItem, HBMMENU_CALLBACK);
+
+  NMTTDISPINFOW tip{};
+  tip.hdr.hwndFrom = reinterpret_cast<HWND>(SendMessageW(ui.window().Toolbar(), TB_GETTOOLTIPS, 0, 0));
+  tip.hdr.idFrom = static_cast<UINT_PTR>(Command::AppSel);
+  tip.hdr.code = TTN_GETDISPINFOW;
+  SendMessageW(ui.window().Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+  ASSERT_NE(tip.lpszText, nullptr);
+  EXPECT_STREQ(tip.lpszText, L"アプリ一覧から選択");
+
+  HWND header = ListView_GetHeader(ui.list());
+  ASSERT_EQ(Header_GetItemCount(header), 7);
+  wchar_t caption[64] = {};
+  HDITEMW item{};
+  item.mask = HDI_TEXT;
+  item.pszText = caption;
+  item.cchTextMax = 64;
+  Header_GetItem(header, 0, &item);
+  EXPECT_STREQ(caption, L"✦拡張子");
+  Header_GetItem(header, 4, &item);
+  EXPECT_STREQ(caption, L"実行プログラム");
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(ListView_GetColumnWidth(ui.list(), 0), MulDiv(130, dpi, 96));
+  EXPECT_EQ(ListView_GetColumnWidth(ui.list(), 3), MulDiv(40, dpi, 96));
+  const DWORD ex = ListView_GetExtendedListViewStyle(ui.list());
+  EXPECT_NE(ex & LVS_EX_GRIDLINES, 0u);
+  EXPECT_NE(ex & LVS_EX_FULLROWSELECT, 0u);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(ui.list(), GWL_STYLE));
+  EXPECT_EQ(style & LVS_SINGLESEL, 0u);
+  EXPECT_NE(style & LVS_SHOWSELALWAYS, 0u);
+  EXPECT_NE(ListView_GetImageList(ui.list(), LVSIL_STATE), nullptr);
+
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ui.list(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+  EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(font.lfHeight, -MulDiv(15, dpi, 96));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(ui.window().Hwnd(), ui::MainWindow::kExtAsoc)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(ui.window().Hwnd(), ui::MainWindow::kFindPanel)));
+}
+
 // Closes the popup menu as soon as it opens, and counts how often it did.
 int g_popups = 0;
 LRESULT CALLBACK CountPopups(int code, WPARAM wParam, LPARAM lParam) {
@@ -242,6 +318,27 @@ TEST(MainWindowUi, SelectRowKeepsTheOtherSelectedRows) {
   EXPECT_THAT(ui.ListSelection(), ElementsAre(0, 1, 2));
   EXPECT_EQ(ListView_GetNextItem(ui.list(), -1, LVNI_FOCUSED), 2);
   EXPECT_EQ(ui.ctx().rows.SelectedCount(), 3);
+}
+
+TEST(MainWindowUi, DuringTheScanCommandsWaitAndACloseHappensAfterIt) {
+  UiHarness ui;
+  ui.platform.LoadReg(kThreeRows);
+  bool sawScan = false;
+  ui.platform.system.OnProcessMessages([&] {
+    if (sawScan) return;
+    sawScan = true;
+    EXPECT_TRUE(ui.window().Scanning());
+    EXPECT_FALSE(ui.window().CommandStatus(Command::RegRead).enabled);
+    EXPECT_TRUE(ui.window().CommandStatus(Command::Help).enabled);
+    // The user closes the window while the list is being read.
+    SendMessageW(ui.window().Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_NE(ui.window().Hwnd(), nullptr);
+  });
+  ASSERT_TRUE(ui.window().Create());
+  ui.window().Show(SW_SHOW);
+  EXPECT_TRUE(PumpUntil([&] { return ui.window().Hwnd() == nullptr; }));
+  EXPECT_TRUE(sawScan);
+  EXPECT_EQ(ui.ctx().rows.Count(), 3);  // the scan ran to its end first
 }
 
 TEST(MainWindowUi, ExitClosesTheWindow) {
