@@ -20,6 +20,13 @@ std::span<const MainWindow::CommandBinding> MainWindow::Bindings() {
       {Command::Help, &MainWindow::mnHelpClick},
       {Command::Version, &MainWindow::mnVersionClick},
       {Command::PopupHelp, &MainWindow::pmnHelpClick},
+      {Command::Mark, &MainWindow::mnMarkClick},
+      {Command::Mkjmp, &MainWindow::mnMkjmpClick},
+      {Command::Find, &MainWindow::mnFindClick},
+      {Command::S0, &MainWindow::mnS0Click},
+      {Command::S1, &MainWindow::mnS0Click},
+      {Command::S2, &MainWindow::mnS0Click},
+      {Command::S3, &MainWindow::mnS0Click},
   };
   return kBindings;
 }

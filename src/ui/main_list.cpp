@@ -62,6 +62,16 @@ LRESULT CALLBACK MainWindow::ListSubclassProc(HWND hwnd, UINT message, WPARAM wP
       }
       break;
     }
+    case WM_GETDLGCODE: {
+      // Type-to-jump takes every character, Enter too, which the window's dialog keys
+      // would otherwise turn into OK.
+      LRESULT code = DefSubclassProc(hwnd, message, wParam, lParam);
+      const auto* msg = reinterpret_cast<const MSG*>(lParam);
+      if (msg != nullptr && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_RETURN) {
+        code |= DLGC_WANTMESSAGE;
+      }
+      return code;
+    }
     case WM_CHAR:
       if (self->lvKeyPress(static_cast<wchar_t>(wParam))) return 0;
       break;

@@ -208,6 +208,7 @@ void MainWindow::tmrWakeTimer() {
 
 void MainWindow::FormClose() {
   KillTimer(hwnd_, kWakeTimer);
+  KillTimer(hwnd_, kSearchTimer);
   ctx_.pathDirectories.clear();
   ports_.help.Quit();
 }

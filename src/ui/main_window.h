@@ -43,6 +43,7 @@ class MainWindow final : public MainView {
   // Timer ids.
   enum : UINT_PTR { kWakeTimer = 1, kSearchTimer = 2 };
   static constexpr UINT kWakeInterval = 10;
+  static constexpr UINT kSearchInterval = 1000;  // tmrSrch: a pause this long in typing starts a new prefix
 
   MainWindow(HINSTANCE instance, Ports ports);
   ~MainWindow() override;
@@ -62,6 +63,8 @@ class MainWindow final : public MainView {
   HWND List() const { return lv_; }
   HWND StatusBar() const { return stsBar_; }
   HWND Toolbar() const { return toolbar_; }
+  HWND FindPanel() const { return plFind_; }
+  HWND FindEdit() const { return edFind_; }
   HMENU Menu() const;
   HMENU PopupMenu() const { return pmenu_.get(); }
   AppContext& Context() { return ctx_; }
@@ -165,6 +168,15 @@ class MainWindow final : public MainView {
   void SyncListState();
   void SyncRowState(int index);
   void MirrorListState(int first, int last);
+
+  // Sorting, search column, marks and the find bar (main_navigation.cpp).
+  void mnS0Click(Command clicked);
+  void mnMarkClick(Command);
+  void mnMkjmpClick(Command);
+  void mnFindClick(Command);
+  void MoveSearchColumn(int column);
+  void ShowFindBar(bool show);
+  void ScrollRowToMiddle(int index);
 
   HINSTANCE instance_;
   Ports ports_;

@@ -188,7 +188,7 @@ TEST(MainWindowUi, CommandsWithoutAHandlerStayVisibleAndDisabled) {
   ASSERT_NO_FATAL_FAILURE(ui.Start());
   HMENU menu = ui.window().Menu();
   HWND toolbar = ui.window().Toolbar();
-  for (Command c : {Command::Add, Command::Edit, Command::Mark, Command::Del}) {
+  for (Command c : {Command::Add, Command::Edit, Command::Del, Command::AppSel}) {
     EXPECT_NE(GetMenuState(menu, static_cast<UINT>(c), MF_BYCOMMAND) & MF_GRAYED, 0u);
     EXPECT_FALSE(SendMessageW(toolbar, TB_ISBUTTONENABLED, static_cast<WPARAM>(c), 0));
   }
