@@ -81,6 +81,11 @@ HMENU MainWindow::Menu() const { return GetMenu(hwnd_); }
 bool MainWindow::TranslateShortcut(MSG& msg) {
   if (!accelerators_ || hwnd_ == nullptr) return false;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
+      (msg.hwnd == lv_ || msg.hwnd == edFind_)) {
+    if (IsWindowVisible(plFind_)) SetFocus(msg.hwnd == lv_ ? edFind_ : lv_);
+    return true;
+  }
   return TranslateAcceleratorW(hwnd_, accelerators_.get(), &msg) != 0;
 }
 
@@ -229,6 +234,11 @@ void MainWindow::RunScan(const std::function<void(AppContext&)>& scan) {
 void MainWindow::ShowHelp(std::wstring_view keyword) {
   // The result is of no use to any caller: the viewer reports a missing topic itself.
   (void)ports_.help.ShowKeyword(reinterpret_cast<WindowHandle>(hwnd_), keyword);
+}
+
+void MainWindow::ShowHelpContext(int context) {
+  // As with keywords, the viewer itself reports a topic it cannot show.
+  (void)ports_.help.ShowContext(reinterpret_cast<WindowHandle>(hwnd_), context);
 }
 
 }  // namespace tavrel::ui

@@ -56,7 +56,9 @@ class MainWindow final : public MainView {
   void Show(int showCommand);
   // Ends the program's message loop when the window is destroyed.
   void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
-  // Keyboard shortcuts of the menus; true when the message was one.
+  // Keyboard shortcuts of the menus, and Tab between the list and the find bar; true when
+  // the message was one of them. Enter and Esc stay with the controls (the list and the
+  // find bar act on them), so the window is not run as a dialog.
   bool TranslateShortcut(MSG& msg);
 
   HWND Hwnd() const { return hwnd_; }
@@ -78,6 +80,8 @@ class MainWindow final : public MainView {
 
   // The shared operations.
   void ShowHelp(std::wstring_view keyword);
+  // The Help button of a message box: the topic of its help context.
+  void ShowHelpContext(int context);
   // Runs a registry scan: commands are off meanwhile, since the scan lets window
   // messages through; a close asked for during the scan happens after it.
   void RunScan(const std::function<void(AppContext&)>& scan);

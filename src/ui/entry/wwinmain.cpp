@@ -23,9 +23,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   tavrel::ui::HtmlHelpSystem help;
   tavrel::ui::MainWindow fx(instance, {registry, system, prompter, text, help});
   // The Help button of a message box opens the topic of its help context.
-  prompter.SetHelpHandler([&](int context) {
-    (void)help.ShowContext(reinterpret_cast<tavrel::WindowHandle>(fx.Hwnd()), context);
-  });
+  prompter.SetHelpHandler([&fx](int context) { fx.ShowHelpContext(context); });
 
   if (!fx.Create()) {
     MessageBoxW(nullptr, L"メインウィンドウを作成できません．", kApplicationTitle, MB_OK | MB_ICONERROR);
@@ -38,7 +36,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   BOOL got;
   while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
     if (fx.TranslateShortcut(msg)) continue;
-    if (IsDialogMessageW(fx.Hwnd(), &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/commands.h"
+#include "app/icon_file.h"
 
 namespace tavrel {
 namespace {
@@ -37,6 +41,14 @@ TEST(ToolbarPictures, EveryPictureIsDrawnAtTheAskedSizeAndGreysWhenDisabled) {
   }
   EXPECT_GT(CoveredPixels(PaintMarkPicture(16)), 20);
   EXPECT_GT(CoveredPixels(PaintApplicationIcon(32)), 32 * 32 / 2);
+}
+
+TEST(ApplicationIcon, TheResourceIsWhatTheDrawingGives) {
+  std::ifstream file(TAVREL_SOURCE_DIR "/src/ui/res/tavrel.ico", std::ios::binary);
+  ASSERT_TRUE(file) << "src/ui/res/tavrel.ico is missing";
+  const std::vector<std::uint8_t> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // After a change to the drawing: build/native/tavrel_icongen src/ui/res/tavrel.ico
+  EXPECT_TRUE(stored == ApplicationIconFile());
 }
 
 }  // namespace

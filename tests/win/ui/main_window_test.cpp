@@ -178,8 +178,9 @@ TEST(MainWindowUi, HelpCommandsAndQuit) {
   MSG msg{ui.list(), WM_KEYDOWN, VK_F1, 0x003B0001, 0, {}};
   EXPECT_TRUE(ui.window().TranslateShortcut(msg));
   ui.Command(Command::PopupHelp);
+  ui.window().ShowHelpContext(74);  // a message box's Help button
   SendMessageW(ui.window().Hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_THAT(ui.help.calls, ElementsAre(L"contents", L"keyword:基本画面", L"quit"));
+  EXPECT_THAT(ui.help.calls, ElementsAre(L"contents", L"keyword:基本画面", L"context:74", L"quit"));
   EXPECT_EQ(ui.window().Hwnd(), nullptr);
 }
 
