@@ -10,6 +10,7 @@
 #include "app/app_context.h"
 #include "catalogue/definitions.h"
 #include "catalogue/reload.h"
+#include "platform/headless.h"
 #include "platform/memory/memory_icon_list.h"
 #include "platform/memory/memory_registry.h"
 #include "platform/memory/memory_system.h"
@@ -18,27 +19,6 @@
 
 namespace tavrel::bench {
 namespace {
-
-class NullView final : public MainView {
- public:
-  void ShowStatus(std::wstring_view) override {}
-  void SetBusyCursor(bool) override {}
-  void SetListVisible(bool) override {}
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void FocusList() override {}
-  void RowsChanged() override {}
-  void RowChanged(int) override {}
-  void EnsureVisible(int) override {}
-  void SetIconWidth(int) override {}
-};
-
-class NullPrompter final : public Prompter {
- public:
-  BoxResult Show(const MessageBoxSpec&) override { return BoxResult::None; }
-  std::optional<std::wstring> BrowseForFolder(const FolderBrowseSpec&) override { return std::nullopt; }
-  std::optional<std::wstring> OpenFile(const OpenFileSpec&) override { return std::nullopt; }
-};
 
 struct Machine {
   Machine() {
@@ -131,8 +111,8 @@ void BM_BareWalk(benchmark::State& state) {
 
 void RunScan(benchmark::State& state, bool icons) {
   Machine& m = SharedMachine();
-  NullView view;
-  NullPrompter prompter;
+  StatusOnlyView view;
+  SilentPrompter prompter;
   MemoryIconList iconList;
   AssociationList rows;
   Settings settings;

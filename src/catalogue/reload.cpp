@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/app_context.h"
+#include "app/list_sort.h"
 #include "catalogue/registry_scan.h"
 
 namespace tavrel {
@@ -69,11 +70,9 @@ void RefillList(AppContext& ctx) {
 
   ScanRegistry(ctx);
 
-  const TextCompare& text = ctx.text;
-  ctx.rows.SortStable(
-      [&text](const AssociationRow& a, const AssociationRow& b) { return text.Compare(a.extension, b.extension) < 0; });
+  // Ascending by extension; the sort is stable, so file-type rows keep their scan order.
   ctx.sortKey = 1;
-  ctx.view.RowsChanged();
+  SortRows(ctx);
 }
 
 }  // namespace tavrel

@@ -9,29 +9,13 @@
 #include "base/text.h"
 #include "catalogue/reload.h"
 #include "cli/row_format.h"
+#include "platform/headless.h"
 #include "platform/memory/memory_registry.h"
 #include "platform/memory/memory_system.h"
 #include "platform/regfile/reg_file.h"
 
 namespace tavrel::cli {
 namespace {
-
-// The main window as far as the scan talks to it: only the status text is kept.
-class StatusView final : public MainView {
- public:
-  void ShowStatus(std::wstring_view text) override { status = text; }
-  void SetBusyCursor(bool) override {}
-  void SetListVisible(bool) override {}
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void FocusList() override {}
-  void RowsChanged() override {}
-  void RowChanged(int) override {}
-  void EnsureVisible(int) override {}
-  void SetIconWidth(int) override {}
-
-  std::wstring status;
-};
 
 // tavrelc shows no pictures: images are counted, not kept.
 class NoImages final : public IconList {
@@ -42,14 +26,6 @@ class NoImages final : public IconList {
 
  private:
   int count_ = 0;
-};
-
-// A console program has nobody to ask; the scan never asks anyway.
-class NoPrompter final : public Prompter {
- public:
-  BoxResult Show(const MessageBoxSpec&) override { return BoxResult::None; }
-  std::optional<std::wstring> BrowseForFolder(const FolderBrowseSpec&) override { return std::nullopt; }
-  std::optional<std::wstring> OpenFile(const OpenFileSpec&) override { return std::nullopt; }
 };
 
 void WriteText(std::FILE* stream, std::wstring_view text) {
@@ -122,8 +98,8 @@ int RunList(const ListOptions& options, const LivePlatform& live, const TextComp
     return 2;
   }
 
-  NoPrompter prompter;
-  StatusView view;
+  SilentPrompter prompter;
+  StatusOnlyView view;
   NoImages icons;
   AssociationList rows;
   Settings settings;
@@ -138,7 +114,7 @@ int RunList(const ListOptions& options, const LivePlatform& live, const TextComp
   }
   std::fwrite(output.data(), 1, output.size(), out);
   std::fflush(out);
-  WriteText(err, view.status + L"\n");
+  WriteText(err, view.Status() + L"\n");
   return 0;
 }
 
