@@ -17,6 +17,7 @@ std::span<const MainWindow::CommandBinding> MainWindow::Bindings() {
       {Command::RegRead, &MainWindow::mnRegReadClick},
       {Command::RegBak, &MainWindow::mnRegBakClick},
       {Command::Exit, &MainWindow::mnExitClick},
+      {Command::Uninst, &MainWindow::mnUninstClick},
       {Command::Help, &MainWindow::mnHelpClick},
       {Command::Version, &MainWindow::mnVersionClick},
       {Command::PopupHelp, &MainWindow::pmnHelpClick},

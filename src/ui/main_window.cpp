@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "app/settings_store.h"
 #include "app/startup.h"
 #include "ui/add_dialog.h"
 #include "ui/app_list_dialog.h"
@@ -135,7 +136,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      // The stored rectangle is in the pixels of the monitor it was saved on: scaling it
+      // again would grow or shrink the window at every start.
+      OnDpiChanged(HIWORD(wParam), storedBounds_ != nullptr ? *storedBounds_ : *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_COMMAND:
       if (lParam == 0 || reinterpret_cast<HWND>(lParam) == toolbar_) {
@@ -197,6 +200,11 @@ void MainWindow::FormCreate() {
   AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE,
                      static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
   SetWindowPos(hwnd_, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MainWindowState state = WindowState();
+  state.left = kDesignedWindowLeft;
+  state.top = kDesignedWindowTop;
+  LoadSettings(ctx_, state);
+  ApplyWindowState(state);
 }
 
 void MainWindow::FormActivate() {
@@ -215,6 +223,8 @@ void MainWindow::FormClose() {
   KillTimer(hwnd_, kWakeTimer);
   KillTimer(hwnd_, kSearchTimer);
   ctx_.pathDirectories.clear();
+  // A failed write was shown to the user; the program ends all the same.
+  (void)SaveSettings(ctx_, WindowState());
   ports_.help.Quit();
 }
 

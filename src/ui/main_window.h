@@ -13,6 +13,7 @@
 #include "app/commands.h"
 #include "app/list_menu_suppression.h"
 #include "app/startup.h"
+#include "app/window_state.h"
 #include "platform/help.h"
 #include "platform/win32/win_api.h"
 #include "ui/row_icons.h"
@@ -141,6 +142,11 @@ class MainWindow final : public MainView {
   void FormClose();
   bool CreateDialogs();
 
+  // Settings (main_settings.cpp): the window's rectangle, show state and column widths.
+  MainWindowState WindowState() const;
+  void ApplyWindowState(const MainWindowState& state);
+  void mnUninstClick(Command);
+
   // Building (main_build.cpp).
   void CreateControls();
   void CreatePictures();
@@ -214,6 +220,8 @@ class MainWindow final : public MainView {
   bool syncing_ = false;      // the list's selection is being set from the model
   bool closePending_ = false;
   bool quitOnDestroy_ = false;
+  // The stored rectangle while it is being applied: a DPI change it causes keeps it.
+  const RECT* storedBounds_ = nullptr;
 
   std::unique_ptr<EditDialog> fEdit_;
   std::unique_ptr<DeleteDialog> fDel_;
