@@ -1,18 +1,12 @@
 #include "backup/backup_batch.h"
 
+#include "catalogue/definitions.h"
+
 namespace tavrel {
 namespace {
 
 MessageBoxSpec BackupWarning(std::wstring text, WindowHandle owner) {
-  MessageBoxSpec box;
-  box.style = BoxStyle::Classic;
-  box.icon = BoxIcon::Warning;
-  box.text = std::move(text);
-  box.buttons = {BoxButton::Ok, BoxButton::Help};
-  box.defaultButton = BoxButton::Ok;
-  box.helpContext = kBackupHelpContext;
-  box.owner = owner;
-  return box;
+  return HelpBox(BoxIcon::Warning, std::move(text), kRegistryHelpContext, owner);
 }
 
 std::wstring ExecutableFolder(System& system) {

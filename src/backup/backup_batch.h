@@ -14,8 +14,6 @@ enum class BackupBatch {
   ApplicationList,  // tvappbk.bat: the Applications keys of both hives
 };
 
-// The help topic of the backup's failure boxes.
-inline constexpr int kBackupHelpContext = 74;
 // How far apart the wait looks at the batch file, and the height of its console window.
 inline constexpr std::uint32_t kBackupPollMs = 10;
 inline constexpr int kBackupConsoleHeight = 100;

@@ -7,6 +7,9 @@
 namespace tavrel {
 
 inline constexpr std::wstring_view kProgramVersion = L"1.10";
+// The help topic of registry failures: updates that did not arrive, folders that cannot be
+// made, regedit or a backup batch file that cannot be started.
+inline constexpr int kRegistryHelpContext = 74;
 inline constexpr std::wstring_view kProductName = L"Tavrel";
 inline constexpr std::wstring_view kMakerKey = L"Software\\Vesk";
 inline constexpr std::wstring_view kSettingsKey = L"Software\\Vesk\\Tavrel";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -30,6 +31,19 @@ struct MessageBoxSpec {
   int helpContext = 0;   // 0: none
   WindowHandle owner = 0;
 };
+
+// A classic box with OK and Help, OK the default: the form of the program's error and
+// warning boxes that lead to a help topic.
+inline MessageBoxSpec HelpBox(BoxIcon icon, std::wstring text, int helpContext, WindowHandle owner) {
+  MessageBoxSpec box;
+  box.icon = icon;
+  box.text = std::move(text);
+  box.buttons = {BoxButton::Ok, BoxButton::Help};
+  box.defaultButton = BoxButton::Ok;
+  box.helpContext = helpContext;
+  box.owner = owner;
+  return box;
+}
 
 struct FolderBrowseSpec {
   std::wstring title;

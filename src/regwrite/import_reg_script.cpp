@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "catalogue/definitions.h"
 #include "regwrite/update_failure.h"
 
 namespace tavrel {
@@ -46,14 +47,8 @@ void ShowUnsafeTextBox(AppContext& ctx, std::wstring_view text, WindowHandle own
 }
 
 void ShowImportErrorBox(AppContext& ctx, std::wstring text, WindowHandle owner) {
-  MessageBoxSpec box;
-  box.icon = BoxIcon::Error;
-  box.text = std::move(text);
-  box.buttons = {BoxButton::Ok, BoxButton::Help};
-  box.defaultButton = BoxButton::Ok;
-  box.helpContext = kRegistryUpdateHelpContext;
-  box.owner = owner;
-  (void)ctx.prompter.Show(box);  // OK and Help: the answer carries nothing
+  // OK and Help: the answer carries nothing.
+  (void)ctx.prompter.Show(HelpBox(BoxIcon::Error, std::move(text), kRegistryHelpContext, owner));
 }
 
 // The folder without trailing backslashes, so that a drive root ("D:\") gives "D:\tmp.reg".

@@ -6,9 +6,6 @@
 
 namespace tavrel {
 
-// The help topic of registry write failures.
-inline constexpr int kRegistryUpdateHelpContext = 74;
-
 // Which hive the failed change was for: the machine hive after an import whose read-back
 // check failed, the user hive after a failed direct write.
 enum class UpdateHive { Machine = 0, User = 1 };

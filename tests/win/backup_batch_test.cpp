@@ -19,31 +19,13 @@
 #include "platform/win32/win32_system.h"
 #include "support/recording_main_view.h"
 #include "support/scripted_prompter.h"
+#include "win/support/win_process.h"
 #include "win/support/win_scratch.h"
 
 namespace tavrel {
 namespace {
 
-constexpr DWORD kLongWait = 120000;
-
-// Runs the command line and waits for it; the exit code, or -1 when it did not start or end.
-long RunAndWait(std::wstring commandLine) {
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    return -1;
-  }
-  CloseHandle(process.hThread);
-  long result = -1;
-  if (WaitForSingleObject(process.hProcess, kLongWait) == WAIT_OBJECT_0) {
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) result = static_cast<long>(code);
-  }
-  CloseHandle(process.hProcess);
-  return result;
-}
+using test::RunAndWait;
 
 long ImportWithRegedit(const std::wstring& file) { return RunAndWait(L"regedit.exe /s \"" + file + L"\""); }
 

@@ -11,34 +11,18 @@
 
 #include "base/text.h"
 #include "platform/regfile/reg_file.h"
+#include "win/support/win_process.h"
 
 namespace tavrel {
 namespace {
+
+using test::RunAndWait;
 
 std::wstring TempFilePath(const wchar_t* name) {
   wchar_t folder[MAX_PATH + 1] = {};
   const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return name;
   return std::wstring(folder) + name + L"-" + std::to_wstring(GetCurrentProcessId()) + L".reg";
-}
-
-// Runs the command line and waits for it; the exit code, or -1 when it did not start or end.
-long RunAndWait(std::wstring commandLine) {
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    return -1;
-  }
-  CloseHandle(process.hThread);
-  long result = -1;
-  if (WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0) {
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) result = static_cast<long>(code);
-  }
-  CloseHandle(process.hProcess);
-  return result;
 }
 
 std::vector<std::uint8_t> ReadAll(const std::wstring& path) {
